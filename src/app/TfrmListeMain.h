@@ -1,0 +1,103 @@
+#pragma once
+#include "app/BaslangicSirasi.h"
+#include "ui/PropertiesStore.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QButtonGroup;
+class QFrame;
+class TProperties;
+class TfrmPreloader;
+class TFormArkaplan;
+class CalismaSaati;
+
+// The main window: toolbar, customer-name bar, work-area pages, status bar and timers.
+// The pages belong to their subsystems; this shell owns them and wires buttons and timers.
+class TfrmListeMain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TfrmListeMain(QWidget *parent = nullptr);
+    ~TfrmListeMain() override;
+
+    TProperties &ayarlar() const { return *m_ayarlar; }
+    BaslangicSirasi &baslangicSirasi() { return m_baslangic; }
+    // True once the start sequence has run to its end.
+    bool baslatildi() const { return m_baslatildi; }
+    PropertiesStore &yerlesim() { return m_yerlesim; }
+    QTabWidget *isAlani() const { return m_isAlani; }
+
+    // The long-lived helper windows created at program start.
+    void yardimciPencereleriAyarla(TfrmPreloader *preloader, TFormArkaplan *arkaplan);
+    TfrmPreloader *preloader() const { return m_preloader; }
+
+    // Makes a work-area page current and shows its toolbar button pressed.
+    void sayfaAc(const QString &sayfaAdi);
+    // Shows or hides a toolbar button (buttons are named as their widgets).
+    void dugmeGoster(const QString &ad, bool gorunur);
+    bool dugmeGorunurMu(const QString &ad) const;
+    // Brings the window to the front (a second start in the same folder asks for it).
+    void oneGetir();
+
+    // Whether the basket of the current customer has rows; the basket page provides it.
+    void setSepetDoluMu(std::function<bool()> sorgu) { m_sepetDoluMu = std::move(sorgu); }
+
+    void ActivePrg();
+    void DeactivePrg();
+    void ModalBegin();
+    void ModalEnd();
+
+protected:
+    void showEvent(QShowEvent *olay) override;
+    void closeEvent(QCloseEvent *olay) override;
+    void resizeEvent(QResizeEvent *olay) override;
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+
+private:
+    void arayuzuKur();
+    QToolBar *anaAracCubugu();
+    QToolBar *yardimciAracCubugu();
+    QFrame *musteriAdiCubugu();
+    QWidget *bannerPaneli();
+    QWidget *footerPaneli();
+    void isAlaniSayfalari();
+    void durumCubugu();
+    void zamanlayicilar();
+    void baslangicAdimlari();
+
+    void FormCreate();
+    void FormShow();
+    bool FormCloseQuery();
+    void ProgramClose();
+    void GorunumYukle();
+    void EkranHazirla();
+    void SimgeleriYenile();
+    void FormResize();
+    bool FormMouseWheel(QObject *nesne, class QWheelEvent *olay);
+
+    std::unique_ptr<TProperties> m_ayarlar;
+    BaslangicSirasi m_baslangic;
+    PropertiesStore m_yerlesim;
+    std::function<bool()> m_sepetDoluMu;
+    bool m_ilkGosterim = true;
+    bool m_baslatildi = false;
+    bool m_kapaniyor = false;
+    bool m_modalKarartma = false; // dimming behind dialogs is wired once the start succeeded
+    QHash<QString, QAction *> m_dugmeler;
+
+    QToolBar *m_tbrMain = nullptr;
+    QButtonGroup *m_sayfaDugmeleri = nullptr;
+    QTabWidget *m_isAlani = nullptr;
+    CalismaSaati *m_tmrAktif = nullptr;
+    TfrmPreloader *m_preloader = nullptr;
+    TFormArkaplan *m_arkaplan = nullptr;
+    QList<QTimer *> m_zamanlayicilar;
+};

@@ -1,0 +1,80 @@
+#include "app/Kaynaklar.h"
+#include "app/TekKopya.h"
+#include "app/TfrmListeMain.h"
+#include "app/Tur.h"
+#include "app/YardimciPencereler.h"
+#include "common/Mesajlar.h"
+#include "common/ProgramKlasoru.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTextStream>
+#include <clocale>
+#include <cstring>
+
+namespace {
+// With DORVEX_MESAJLAR=stderr messages and questions are written to the error output
+// instead of opening windows, and questions are answered "Evet": for scripted runs.
+void betikKipiniAyarla()
+{
+    if (qEnvironmentVariable("DORVEX_MESAJLAR") != "stderr")
+        return;
+    MesajYakalayiciAyarla([](const MesajOlayi &olay) {
+        QTextStream hata(stderr);
+        hata << "MESAJ " << olay.mesajTuru << ": " << olay.metin << Qt::endl;
+        return true;
+    });
+}
+
+bool argumanVar(int argc, char **argv, const char *ad)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], ad) == 0)
+            return true;
+    return false;
+}
+}
+
+int main(int argc, char **argv)
+{
+    if (argumanVar(argc, argv, "--tour") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication uygulama(argc, argv);
+    KaynaklariYukle();
+    QApplication::setApplicationName("Dorvex B2B");
+    QApplication::setOrganizationName("Dorvex");
+    // Numbers written to files (Excel, statements) use the C format; people see QLocale's.
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+
+    QCommandLineParser komut;
+    komut.setApplicationDescription("Dorvex B2B sipariş ve cari hesap programı");
+    komut.addHelpOption();
+    const QCommandLineOption klasor("home", "Program klasörü (Ayarlar.ini, günlük, Media/).", "DIR");
+    const QCommandLineOption tur("tour", "Pencerelerin resimlerini DIR klasörüne yazar ve çıkar.", "DIR");
+    komut.addOption(klasor);
+    komut.addOption(tur);
+    komut.process(uygulama);
+
+    if (komut.isSet(klasor))
+        ProgramKlasoru::ayarla(komut.value(klasor));
+    betikKipiniAyarla();
+
+    if (komut.isSet(tur))
+        return Tur::calistir(komut.value(tur)) == 0 ? 0 : 1;
+
+    TekKopya tekKopya(ProgramKlasoru::yol());
+    if (!tekKopya.baslat()) {
+        MesajGoster("Program zaten çalışıyor", 1);
+        return 1;
+    }
+
+    TfrmListeMain anaPencere;
+    TfrmPreloader preloader;
+    TFormArkaplan arkaplan;
+    anaPencere.yardimciPencereleriAyarla(&preloader, &arkaplan);
+    QObject::connect(&tekKopya, &TekKopya::oneGetirIstendi, &anaPencere, &TfrmListeMain::oneGetir);
+    anaPencere.show();
+    return uygulama.exec();
+}

@@ -1,0 +1,210 @@
+#include "PencereSurucu.h"
+#include "app/TfrmListeMain.h"
+#include "app/YardimciPencereler.h"
+#include "common/Mesajlar.h"
+#include "common/ProgramKlasoru.h"
+#include "common/SurecBayraklari.h"
+#include "settings/TProperties.h"
+
+#include <QDialog>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace {
+class TfrmListeMainTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ProgramKlasoru::ayarla(m_klasor.path());
+        SurecBayraklari::OturumAcik = false;
+        MesajYakalayiciAyarla([this](const MesajOlayi &olay) {
+            m_sorular << olay.metin;
+            return m_cevap;
+        });
+    }
+    void TearDown() override
+    {
+        MesajYakalayiciAyarla(nullptr);
+        SurecBayraklari::OturumAcik = false;
+    }
+
+    QTemporaryDir m_klasor;
+    QStringList m_sorular;
+    bool m_cevap = true;
+};
+}
+
+TEST_F(TfrmListeMainTest, WorkAreaHoldsEveryPageInOrderAndTheToolbarSwitchesThem)
+{
+    TfrmListeMain pencere;
+    QTabWidget *alan = pencere.isAlani();
+    ASSERT_EQ(alan->objectName(), "pgcWorkArea");
+    const QStringList beklenen = {"tabArama", "tabSepet", "tabSiparis", "tabStok", "tabKampanya", "tabTeccat",
+                                  "tabFinans", "tabSanalPOS", "tabKatalog", "tabPlasiyer", "tabSatisDestek", "TabIade"};
+    QStringList sayfalar;
+    for (int i = 0; i < alan->count(); ++i)
+        sayfalar << alan->widget(i)->objectName();
+    EXPECT_EQ(sayfalar, beklenen);
+    EXPECT_EQ(alan->tabText(1), "Sepet");
+
+    pencere.findChild<QToolButton *>("btnSepet")->click();
+    EXPECT_EQ(alan->currentWidget()->objectName(), "tabSepet");
+    pencere.sayfaAc("tabFinans");
+    EXPECT_EQ(alan->currentWidget()->objectName(), "tabFinans");
+    EXPECT_TRUE(pencere.findChild<QToolButton *>("btnFinans")->isChecked());
+    EXPECT_FALSE(pencere.findChild<QToolButton *>("btnSepet")->isChecked());
+
+    // Buttons of pages that the settings or the user type open stay hidden until then.
+    for (const char *gizli : {"btnKampanya", "btnTaccat", "btnSanalPos", "btnPlasiyer", "btnSatisDestek", "btnIade"})
+        EXPECT_FALSE(pencere.dugmeGorunurMu(gizli)) << gizli;
+    EXPECT_TRUE(pencere.dugmeGorunurMu("btnArama"));
+}
+
+TEST_F(TfrmListeMainTest, EveryTimerIsCreatedDisabledWithItsInterval)
+{
+    TfrmListeMain pencere;
+    const std::pair<const char *, int> beklenen[] = {
+        {"tmrTakipListesi", 3600000}, {"tmrReklam", 405000},     {"tmrReklam2", 360000},
+        {"tmrSiparisOnay", 60000},    {"tmrYuruyenYazi", 30000}, {"tmrBannerLeft", 18000},
+        {"tmrBannerRight", 18000},    {"tmrFooter", 18000},      {"TimerPos", 65000},
+        {"TimerVersiyonKontrol", 600000}};
+    for (const auto &[ad, aralik] : beklenen) {
+        auto *zamanlayici = pencere.findChild<QTimer *>(ad);
+        ASSERT_NE(zamanlayici, nullptr) << ad;
+        EXPECT_EQ(zamanlayici->interval(), aralik) << ad;
+        EXPECT_FALSE(zamanlayici->isActive()) << ad;
+    }
+}
+
+TEST_F(TfrmListeMainTest, CloseQuestionFlow)
+{
+    struct Durum
+    {
+        const char *ad;
+        bool oturumAcik;
+        bool sepetSorgu;
+        int sepet; // -1 no basket page, 0 empty, 1 has rows, 2 cannot be read
+        bool cevap;
+        bool kapanir;
+        QStringList sorular;
+        const char *sonSayfa;
+    };
+    const QString cikis = "Programdan çıkılacak eminmisiniz?.";
+    const QString sepetSorusu = "Sepetinizde ürün bulunmaktadır. Göndermeden çıkmak istiyormusunuz.";
+    const Durum durumlar[] = {
+        {"no session: no question", false, true, 1, false, true, {}, "tabArama"},
+        {"exit answered Hayır", true, false, -1, false, false, {cikis}, "tabArama"},
+        {"exit answered Evet", true, false, -1, true, true, {cikis}, "tabArama"},
+        {"basket rows, Evet: one question only", true, true, 1, true, true, {sepetSorusu}, "tabArama"},
+        {"basket rows, Hayır: basket page opens", true, true, 1, false, false, {sepetSorusu}, "tabSepet"},
+        {"empty basket: exit question", true, true, 0, true, true, {cikis}, "tabArama"},
+        {"unreadable basket counts as empty", true, true, 2, false, false, {cikis}, "tabArama"},
+        {"basket question switched off", true, false, 1, true, true, {cikis}, "tabArama"},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        TfrmListeMain pencere;
+        pencere.show();
+        pencere.ayarlar().IsSepetSorgu = d.sepetSorgu;
+        if (d.sepet >= 0)
+            pencere.setSepetDoluMu([&d]() -> bool {
+                if (d.sepet == 2)
+                    throw std::runtime_error("sepet okunamadı");
+                return d.sepet == 1;
+            });
+        SurecBayraklari::OturumAcik = d.oturumAcik;
+        m_sorular.clear();
+        m_cevap = d.cevap;
+
+        pencere.close();
+        EXPECT_EQ(!pencere.isVisible(), d.kapanir);
+        EXPECT_EQ(m_sorular, d.sorular);
+        EXPECT_EQ(pencere.isAlani()->currentWidget()->objectName(), d.sonSayfa);
+    }
+}
+
+TEST_F(TfrmListeMainTest, ClosingStopsTimersAndTheLayoutSurvivesARestart)
+{
+    {
+        TfrmListeMain pencere;
+        pencere.show();
+        pencere.resize(1111, 777);
+        auto *zamanlayici = pencere.findChild<QTimer *>("tmrReklam");
+        zamanlayici->start();
+        pencere.close();
+        EXPECT_FALSE(zamanlayici->isActive());
+    }
+    TfrmListeMain yeniden;
+    EXPECT_EQ(yeniden.size(), QSize(1111, 777));
+}
+
+TEST_F(TfrmListeMainTest, WheelOverAGridScrollsOneRowAndLeavesOtherControlsAlone)
+{
+    TfrmListeMain pencere;
+    QStandardItemModel model(200, 3);
+    auto *tablo = new QTableView(pencere.isAlani()->widget(0));
+    tablo->setModel(&model);
+    tablo->resize(400, 300);
+    pencere.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
+
+    auto tekerlek = [](QWidget *hedef, int delta) {
+        QWheelEvent olay(QPointF(10, 10), hedef->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, delta),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(hedef, &olay);
+    };
+    QScrollBar *kaydirma = tablo->verticalScrollBar();
+    tekerlek(tablo->viewport(), -120);
+    EXPECT_EQ(kaydirma->value(), 1);
+    tekerlek(tablo->viewport(), -120);
+    tekerlek(tablo->viewport(), 120);
+    EXPECT_EQ(kaydirma->value(), 1);
+}
+
+TEST_F(TfrmListeMainTest, BannerAndFooterArrowsSitAtTheRightEnd)
+{
+    TfrmListeMain pencere;
+    auto *banner = pencere.findChild<QWidget *>("pnlBanner");
+    auto *footer = pencere.findChild<QWidget *>("imgFooter");
+    banner->show();
+    footer->parentWidget()->show();
+    pencere.resize(1200, 800);
+    pencere.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
+    EXPECT_EQ(pencere.findChild<QWidget *>("btnNext")->x(), banner->width() - 40);
+    EXPECT_EQ(pencere.findChild<QWidget *>("btnPrior")->x(), banner->width() - 64);
+    EXPECT_EQ(pencere.findChild<QWidget *>("btnFooterNext")->x(), footer->width() - 40);
+    EXPECT_EQ(pencere.findChild<QWidget *>("btnFooterPrior")->x(), footer->width() - 64);
+}
+
+TEST_F(TfrmListeMainTest, ModalDialogsDimTheScreenOnlyWhenSwitchedOn)
+{
+    for (const bool karartma : {false, true}) {
+        TfrmListeMain pencere;
+        TFormArkaplan arkaplan;
+        pencere.yardimciPencereleriAyarla(nullptr, &arkaplan);
+        pencere.ayarlar().EkrarKarartma = karartma;
+        pencere.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
+        ASSERT_TRUE(kosulBekle([&] { return pencere.baslatildi(); }));
+
+        bool karartildi = false;
+        QDialog diyalog(&pencere);
+        QTimer::singleShot(50, [&] {
+            karartildi = arkaplan.isVisible();
+            diyalog.accept();
+        });
+        diyalog.exec();
+        EXPECT_EQ(karartildi, karartma);
+        EXPECT_TRUE(kosulBekle([&] { return !arkaplan.isVisible(); }));
+    }
+}
