@@ -91,7 +91,8 @@ private:
     bool m_baslatildi = false;
     bool m_kapaniyor = false;
     bool m_modalKarartma = false; // dimming behind dialogs is wired once the start succeeded
-    QHash<QString, QAction *> m_dugmeler;
+    QHash<QString, QAction *> m_dugmeler;        // toolbar buttons by name
+    QHash<QString, QToolButton *> m_sayfaDugmesi; // work-area page → its toolbar button
 
     QToolBar *m_tbrMain = nullptr;
     QButtonGroup *m_sayfaDugmeleri = nullptr;

@@ -1,3 +1,4 @@
+#include "GeciciProgramKlasoru.h"
 #include "PencereSurucu.h"
 #include "app/TfrmListeMain.h"
 #include "app/YardimciPencereler.h"
@@ -24,7 +25,6 @@ class TfrmListeMainTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ProgramKlasoru::ayarla(m_klasor.path());
         SurecBayraklari::OturumAcik = false;
         MesajYakalayiciAyarla([this](const MesajOlayi &olay) {
             m_sorular << olay.metin;
@@ -37,7 +37,7 @@ protected:
         SurecBayraklari::OturumAcik = false;
     }
 
-    QTemporaryDir m_klasor;
+    GeciciProgramKlasoru m_klasor;
     QStringList m_sorular;
     bool m_cevap = true;
 };

@@ -1,3 +1,4 @@
+#include "GeciciProgramKlasoru.h"
 #include "common/IniDosyasi.h"
 
 #include "common/Mesajlar.h"
@@ -17,9 +18,7 @@ class IniDosyasiTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_klasor.isValid());
-        m_eskiKlasor = ProgramKlasoru::yol();
-        ProgramKlasoru::ayarla(m_klasor.path());
+        ASSERT_TRUE(m_klasor.gecerli());
         MesajYakalayiciAyarla([this](const MesajOlayi &olay) {
             m_olaylar.append(olay);
             return false;
@@ -28,10 +27,9 @@ protected:
     void TearDown() override
     {
         MesajYakalayiciAyarla({});
-        ProgramKlasoru::ayarla(m_eskiKlasor);
     }
 
-    QString yol(const QString &ad = QStringLiteral("Ayarlar.ini")) const { return m_klasor.filePath(ad); }
+    QString yol(const QString &ad = QStringLiteral("Ayarlar.ini")) const { return m_klasor.dosya(ad); }
     void dosyaYaz(const QByteArray &icerik)
     {
         QFile f(yol());
@@ -52,8 +50,7 @@ protected:
         m_olaylar.clear();
     }
 
-    QTemporaryDir m_klasor;
-    QString m_eskiKlasor;
+    GeciciProgramKlasoru m_klasor;
     QList<MesajOlayi> m_olaylar;
 };
 
@@ -162,7 +159,7 @@ TEST_F(IniDosyasiTest, KayitDefterineYazWritesUnderSoftware)
     // Where the store lives now (the test run redirects it), to put it back afterwards.
     const QString eskiYol = QFileInfo(QSettings(QSettings::NativeFormat, QSettings::SystemScope, QStringLiteral("x"))
                                           .fileName()).absolutePath();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, m_klasor.filePath(QStringLiteral("sistem")));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, m_klasor.dosya(QStringLiteral("sistem")));
 
     const QString anahtar = QStringLiteral("Microsoft\\MSSQLServer\\Client\\ConnectTo");
     EXPECT_TRUE(KayitDefterineYaz(anahtar, QStringLiteral("10.0.0.5,2500"), QStringLiteral("DBMSSOCN,10.0.0.5,2500")));

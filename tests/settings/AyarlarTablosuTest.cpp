@@ -1,3 +1,4 @@
+#include "GeciciProgramKlasoru.h"
 #include "common/Kodlama.h"
 #include "common/ProgramKlasoru.h"
 #include "settings/AyarlarTablosu.h"
@@ -122,12 +123,9 @@ class AyarlarTablosuTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_klasor.isValid());
-        m_eskiKlasor = ProgramKlasoru::yol();
-        ProgramKlasoru::ayarla(m_klasor.path());
+        ASSERT_TRUE(m_klasor.gecerli());
         m_taban = std::make_unique<TProperties>();
     }
-    void TearDown() override { ProgramKlasoru::ayarla(m_eskiKlasor); }
 
     // Fresh settings with the row applied.
     TProperties uygula(const Kolonlar &kolonlar, EkranAyarlari *ekran = nullptr) const
@@ -139,8 +137,7 @@ protected:
         return a;
     }
 
-    QTemporaryDir m_klasor;
-    QString m_eskiKlasor;
+    GeciciProgramKlasoru m_klasor;
     std::unique_ptr<TProperties> m_taban;
 };
 

@@ -1,3 +1,4 @@
+#include "GeciciProgramKlasoru.h"
 #include "common/IniDosyasi.h"
 #include "common/Kodlama.h"
 #include "common/ProgramKlasoru.h"
@@ -18,11 +19,8 @@ class TPropertiesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_klasor.isValid());
-        m_eskiKlasor = ProgramKlasoru::yol();
-        ProgramKlasoru::ayarla(m_klasor.path());
+        ASSERT_TRUE(m_klasor.gecerli());
     }
-    void TearDown() override { ProgramKlasoru::ayarla(m_eskiKlasor); }
 
     static QString oku(const char *bolum, const char *anahtar)
     {
@@ -33,8 +31,7 @@ protected:
         ASSERT_TRUE(IniYaz(TProperties::IniDosyasi(), bolum, anahtar, deger));
     }
 
-    QTemporaryDir m_klasor;
-    QString m_eskiKlasor;
+    GeciciProgramKlasoru m_klasor;
 };
 
 TEST_F(TPropertiesTest, AppearanceAndEditionValues)
@@ -144,7 +141,7 @@ TEST_F(TPropertiesTest, Port)
 
 TEST_F(TPropertiesTest, CredentialsComeEncipheredFromAyarlarIni)
 {
-    ASSERT_TRUE(TProperties::DemoAyarlariYaz(m_klasor.path(), "dorvex", "gizli-Şifre", "dorvexdb"));
+    ASSERT_TRUE(TProperties::DemoAyarlariYaz(m_klasor.yol(), "dorvex", "gizli-Şifre", "dorvexdb"));
     {
         const TProperties yazan;
         yaz("Mail", "Pass", yazan.Sifrele("posta123"));
