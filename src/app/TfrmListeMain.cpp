@@ -2,6 +2,7 @@
 
 #include "app/CalismaSaati.h"
 #include "app/YardimciPencereler.h"
+#include "common/MasaustuUyarisi.h"
 #include "common/Mesajlar.h"
 #include "common/SurecBayraklari.h"
 #include "settings/TProperties.h"
@@ -29,6 +30,7 @@ TfrmListeMain::TfrmListeMain(QWidget *parent) : QMainWindow(parent)
 
 TfrmListeMain::~TfrmListeMain()
 {
+    PopupTiklamaAyarla(nullptr);
     qApp->removeEventFilter(this);
 }
 
@@ -58,6 +60,11 @@ void TfrmListeMain::FormCreate()
         durum == Qt::ApplicationActive ? ActivePrg() : DeactivePrg();
     });
     qApp->installEventFilter(this); // wheel over grids
+    // A click on a desktop alert of new orders opens the sales-support desk.
+    PopupTiklamaAyarla([this] {
+        oneGetir();
+        sayfaAc("tabSatisDestek");
+    });
 }
 
 void TfrmListeMain::EkranHazirla()

@@ -2,6 +2,7 @@
 #include "PencereSurucu.h"
 #include "app/TfrmListeMain.h"
 #include "app/YardimciPencereler.h"
+#include "common/MasaustuUyarisi.h"
 #include "common/Mesajlar.h"
 #include "common/ProgramKlasoru.h"
 #include "common/SurecBayraklari.h"
@@ -207,4 +208,18 @@ TEST_F(TfrmListeMainTest, ModalDialogsDimTheScreenOnlyWhenSwitchedOn)
         EXPECT_EQ(karartildi, karartma);
         EXPECT_TRUE(kosulBekle([&] { return !arkaplan.isVisible(); }));
     }
+}
+
+TEST_F(TfrmListeMainTest, ClickOnANewOrderAlertOpensTheSalesSupportDesk)
+{
+    TfrmListeMain pencere;
+    pencere.show();
+    PopupMessage("Onay bekleyen sipariş", "1");
+    TfrmPopup *uyari = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *p = qobject_cast<TfrmPopup *>(w))
+            uyari = p;
+    ASSERT_NE(uyari, nullptr);
+    QTest::mouseClick(uyari, Qt::LeftButton);
+    EXPECT_EQ(pencere.isAlani()->currentWidget()->objectName(), "tabSatisDestek");
 }
