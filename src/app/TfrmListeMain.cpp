@@ -5,6 +5,10 @@
 #include "common/MasaustuUyarisi.h"
 #include "common/Mesajlar.h"
 #include "common/SurecBayraklari.h"
+#include "data/TDataListeModul.h"
+#include "data/VarlikKanali.h"
+#include "data/VeritabaniHatasi.h"
+#include "login/TProgramUser.h"
 #include "settings/TProperties.h"
 #include "ui/Simgeler.h"
 
@@ -36,6 +40,11 @@ TfrmListeMain::~TfrmListeMain()
 
 void TfrmListeMain::baslangicAdimlari()
 {
+    m_baslangic.ekle(5, "AyarlarYukle", [this] {
+        if (SurecBayraklari::OturumAcik) // the settings table is read over the login's connection
+            AyarlarYukle();
+        return true;
+    });
     m_baslangic.ekle(8, "EkranHazirla", [this] {
         EkranHazirla();
         return true;
@@ -56,6 +65,7 @@ void TfrmListeMain::FormCreate()
     findChild<QLabel *>("lblTemsilciAdi")->clear();
     m_ayarlar = std::make_unique<TProperties>();
     GorunumYukle();
+    m_kullanici = std::make_unique<TProgramUser>();
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState durum) {
         durum == Qt::ApplicationActive ? ActivePrg() : DeactivePrg();
     });
@@ -149,6 +159,14 @@ bool TfrmListeMain::FormCloseQuery()
     } else if (!SoruSor("Programdan çıkılacak eminmisiniz?.")) {
         return false;
     }
+    if (m_veri) {
+        try {
+            m_veri->Logout();
+        } catch (const VeritabaniHatasi &) {
+            // A server that is gone must not keep the user from leaving; its session
+            // simply stays open until the server notices.
+        }
+    }
     return true;
 }
 
@@ -167,6 +185,10 @@ void TfrmListeMain::closeEvent(QCloseEvent *olay)
 
 void TfrmListeMain::ProgramClose()
 {
+    if (m_veri) {
+        m_veri->varlikKanali().kes();
+        m_veri->dbSirket().kapat();
+    }
     for (QTimer *zamanlayici : std::as_const(m_zamanlayicilar))
         zamanlayici->stop();
     m_tmrAktif->durdur();

@@ -14,7 +14,10 @@ class QToolBar;
 class QToolButton;
 class QButtonGroup;
 class QFrame;
+class TDataListeModul;
+class TProgramUser;
 class TProperties;
+struct EkranAyarlari;
 class TfrmPreloader;
 class TFormArkaplan;
 class CalismaSaati;
@@ -29,6 +32,10 @@ public:
     ~TfrmListeMain() override;
 
     TProperties &ayarlar() const { return *m_ayarlar; }
+    TProgramUser &kullanici() const { return *m_kullanici; }
+    // The data module of the program block; the window logs out through it when it closes.
+    void veriModuluAyarla(TDataListeModul *veri) { m_veri = veri; }
+    TDataListeModul *veriModulu() const { return m_veri; }
     BaslangicSirasi &baslangicSirasi() { return m_baslangic; }
     // True once the start sequence has run to its end.
     bool baslatildi() const { return m_baslatildi; }
@@ -49,6 +56,9 @@ public:
 
     // Whether the basket of the current customer has rows; the basket page provides it.
     void setSepetDoluMu(std::function<bool()> sorgu) { m_sepetDoluMu = std::move(sorgu); }
+
+    // Loads the settings table and applies its switches to the settings and the window.
+    void AyarlarYukle();
 
     void ActivePrg();
     void DeactivePrg();
@@ -79,11 +89,15 @@ private:
     void ProgramClose();
     void GorunumYukle();
     void EkranHazirla();
+    void ekranAyarlariniUygula(const EkranAyarlari &e);
+    void kullaniciTipiAyarlari();
     void SimgeleriYenile();
     void FormResize();
     bool FormMouseWheel(QObject *nesne, class QWheelEvent *olay);
 
     std::unique_ptr<TProperties> m_ayarlar;
+    std::unique_ptr<TProgramUser> m_kullanici;
+    TDataListeModul *m_veri = nullptr;
     BaslangicSirasi m_baslangic;
     PropertiesStore m_yerlesim;
     std::function<bool()> m_sepetDoluMu;

@@ -3,8 +3,10 @@
 #include "app/TfrmListeMain.h"
 #include "app/Tur.h"
 #include "app/YardimciPencereler.h"
+#include "appdb/UygulamaVeritabani.h"
 #include "common/Mesajlar.h"
 #include "common/ProgramKlasoru.h"
+#include "data/TDataListeModul.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -70,7 +72,11 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    UygulamaVeritabani::hazirla();
     TfrmListeMain anaPencere;
+    TDataListeModul veriModulu(anaPencere.ayarlar(), anaPencere.kullanici());
+    anaPencere.veriModuluAyarla(&veriModulu);
+    QObject::connect(&veriModulu, &TDataListeModul::baglantiKoptu, &anaPencere, &QWidget::close);
     TfrmPreloader preloader;
     TFormArkaplan arkaplan;
     anaPencere.yardimciPencereleriAyarla(&preloader, &arkaplan);

@@ -152,6 +152,11 @@ int TProperties::GetPort() const
     return deger;
 }
 
+Motor TProperties::VeritabaniMotoru() const
+{
+    return motorAdindan(IniOku(IniDosyasi(), BolumConnect, QStringLiteral("Engine")));
+}
+
 QString TProperties::Coz(const QString &sifreli, bool *gecerli) const
 {
     bool tamam = false;

@@ -1,4 +1,6 @@
 #pragma once
+#include "data/Motor.h"
+
 #include <QColor>
 #include <QString>
 #include <stdexcept>
@@ -50,6 +52,8 @@ public:
     // Deciphered Connect/Port (the edition's default when absent). Throws AyarHatasi when
     // the entry cannot be deciphered or is not a number.
     int GetPort() const;
+    // The database engine of Connect/Engine (plain text): "postgresql" or, by default, SQLite.
+    Motor VeritabaniMotoru() const;
 
     // The settings cipher with the key derived from the program key. Coz gives an empty
     // text for a corrupt value and then sets *gecerli to false.

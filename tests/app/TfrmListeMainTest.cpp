@@ -1,6 +1,11 @@
 #include "GeciciProgramKlasoru.h"
 #include "PencereSurucu.h"
 #include "app/TfrmListeMain.h"
+#include "appdb/SemaKurucu.h"
+#include "appdb/UygulamaVeritabani.h"
+#include "data/Sorgu.h"
+#include "data/TDataListeModul.h"
+#include "login/TProgramUser.h"
 #include "app/YardimciPencereler.h"
 #include "common/MasaustuUyarisi.h"
 #include "common/Mesajlar.h"
@@ -9,6 +14,7 @@
 #include "settings/TProperties.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -222,4 +228,43 @@ TEST_F(TfrmListeMainTest, ClickOnANewOrderAlertOpensTheSalesSupportDesk)
     ASSERT_NE(uyari, nullptr);
     QTest::mouseClick(uyari, Qt::LeftButton);
     EXPECT_EQ(pencere.isAlani()->currentWidget()->objectName(), "tabSatisDestek");
+}
+
+TEST_F(TfrmListeMainTest, SettingsTableSwitchesTheWindowAndUserTypeStepsRunWithoutARow)
+{
+    UygulamaVeritabani::hazirla();
+    ASSERT_TRUE(TProperties::DemoAyarlariYaz(m_klasor.yol(), "dorvex", "dorvex", "ayarlar"));
+    TfrmListeMain pencere;
+    TDataListeModul veri(pencere.ayarlar(), pencere.kullanici());
+    pencere.veriModuluAyarla(&veri);
+    veri.dbSirket().ac();
+    SemaKurucu::kur(veri.dbSirket());
+    Sorgu satir(veri.dbSirket(), "INSERT INTO tb_ayarlar (ISKATALOG, KATALOG_NAME, PRG_BILGI, ISKAMPANYA, IADE_AKTIF,"
+                                 " MUSTERIISIM, PRG_BASLIK, BANNER_TEKRAR) VALUES (TRUE, 'Kataloğumuz',"
+                                 " 'Destek hattı 0212 000 00 00', TRUE, TRUE, 'H', 'Dorvex B2B', 40)");
+    satir.calistir();
+
+    pencere.kullanici().KullaniciTipi = 2;
+    pencere.AyarlarYukle();
+    EXPECT_TRUE(pencere.dugmeGorunurMu("btnTaccat"));
+    EXPECT_EQ(pencere.findChild<QToolButton *>("btnTaccat")->text(), "Kataloğumuz");
+    EXPECT_TRUE(pencere.dugmeGorunurMu("btnKampanya"));
+    EXPECT_TRUE(pencere.dugmeGorunurMu("btnIade"));
+    EXPECT_TRUE(pencere.dugmeGorunurMu("btnSatisDestek"));
+    EXPECT_FALSE(pencere.dugmeGorunurMu("btnPlasiyer"));
+    EXPECT_EQ(pencere.findChild<QLabel *>("pnlDurum5")->text(), "Destek hattı 0212 000 00 00");
+    EXPECT_TRUE(pencere.findChild<QWidget *>("pnlMusteriAdi")->isHidden());
+    EXPECT_EQ(pencere.ayarlar().Company, "Dorvex B2B");
+    EXPECT_EQ(pencere.ayarlar().BannerLeftTekrar, 100);
+
+    Sorgu sil(veri.dbSirket(), "DELETE FROM tb_ayarlar");
+    sil.calistir();
+    TfrmListeMain bos;
+    bos.veriModuluAyarla(&veri);
+    bos.kullanici().Plasiyermi = "E";
+    bos.AyarlarYukle();
+    EXPECT_FALSE(bos.dugmeGorunurMu("btnTaccat"));
+    EXPECT_TRUE(bos.dugmeGorunurMu("btnPlasiyer"));
+    EXPECT_TRUE(bos.dugmeGorunurMu("btnMusteriBilgi"));
+    EXPECT_TRUE(bos.ayarlar().Company.isEmpty());
 }

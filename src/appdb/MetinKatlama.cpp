@@ -1,0 +1,69 @@
+#include "appdb/MetinKatlama.h"
+
+namespace {
+
+struct Katlama
+{
+    char16_t harf;
+    char16_t yerine; // 0: the letter is dropped
+};
+
+// Dropped letters come last, as translate() expects.
+constexpr Katlama katlamalar[] = {
+    {u'ş', u'S'}, {u'Ş', u'S'}, {u'þ', u'S'}, {u'Þ', u'S'},
+    {u'ı', u'I'}, {u'İ', u'I'}, {u'i', u'I'}, {u'ý', u'I'}, {u'Ý', u'I'},
+    {u'ğ', u'G'}, {u'Ğ', u'G'}, {u'ð', u'G'}, {u'Ð', u'G'},
+    {u'ç', u'C'}, {u'Ç', u'C'},
+    {u'ö', u'O'}, {u'Ö', u'O'},
+    {u'ü', u'U'}, {u'Ü', u'U'},
+    {u'â', u'A'}, {u'Â', u'A'}, {u'î', u'I'}, {u'Î', u'I'}, {u'û', u'U'}, {u'Û', u'U'},
+    {u'\u0307', 0},
+};
+
+} // namespace
+
+QString engChange(const QString &metin)
+{
+    QString sonuc;
+    sonuc.reserve(metin.size());
+    for (const QChar c : metin) {
+        const char16_t u = c.unicode();
+        if (u >= u'a' && u <= u'z') {
+            sonuc.append(QChar(u - (u'a' - u'A')));
+            continue;
+        }
+        if (u < 0x80) {
+            sonuc.append(c);
+            continue;
+        }
+        bool eslesti = false;
+        for (const Katlama &k : katlamalar) {
+            if (k.harf == u) {
+                if (k.yerine)
+                    sonuc.append(QChar(k.yerine));
+                eslesti = true;
+                break;
+            }
+        }
+        if (!eslesti)
+            sonuc.append(c);
+    }
+    return sonuc;
+}
+
+QString katlamaKaynakHarfleri()
+{
+    QString s;
+    for (const Katlama &k : katlamalar)
+        s.append(QChar(k.harf));
+    return s;
+}
+
+QString katlamaHedefHarfleri()
+{
+    QString s;
+    for (const Katlama &k : katlamalar)
+        if (k.yerine)
+            s.append(QChar(k.yerine));
+    return s;
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+
+// The folding behind qf_EngChange: typed text and stored names compare equal whatever
+// the case and whichever form of a Turkish letter they use, including the legacy
+// look-alikes that TurkceHarfCevir produces (þ Þ ý Ý ð Ð). Turkish letters become their
+// plain Latin capitals (ş→S, ı/İ/i→I, ğ→G, ç→C, ö→O, ü→U, â→A, î→I, û→U), a stray
+// combining dot above is dropped, then a–z are upper-cased. Other characters stay as
+// they are, so every engine gives exactly the same result. NULL folds to ''.
+QString engChange(const QString &metin);
+
+// The mapping as two strings for SQL translate(): the i-th letter of kaynak becomes the
+// i-th letter of hedef; letters of kaynak beyond hedef's length are dropped.
+QString katlamaKaynakHarfleri();
+QString katlamaHedefHarfleri();

@@ -1,0 +1,291 @@
+#include "appdb/SemaKurucu.h"
+
+#include "appdb/VeritabaniIslevleri.h"
+#include "appdb/sema/DdlUretici.h"
+#include "appdb/sema/Tablolar.h"
+#include "data/Baglanti.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <functional>
+
+namespace {
+
+const QString surumTablosuAdi = QStringLiteral("tb_sema_surumu");
+
+// Every database records the steps applied to it.
+sema::Tablo surumTablosu()
+{
+    using namespace sema;
+    return {surumTablosuAdi,
+            {tamsayi("SURUM").zorunlu(), metin("ACIKLAMA", 200), tarihSaat("UYGULAMA_ZAMANI").zorunlu().simdi()},
+            {"SURUM"}};
+}
+
+QSqlQuery yurut(Baglanti &b, const QString &sql, const QVariantList &degerler = {})
+{
+    QSqlQuery q(b.db());
+    bool tamam;
+    if (degerler.isEmpty()) {
+        tamam = q.exec(sql);
+    } else {
+        tamam = q.prepare(sql);
+        for (const QVariant &d : degerler)
+            q.addBindValue(d);
+        tamam = tamam && q.exec();
+    }
+    if (!tamam)
+        throw VeritabaniHatasi::sqlHatasindan(q.lastError(), sql);
+    return q;
+}
+
+QVariant tekDeger(Baglanti &b, const QString &sql, const QVariantList &degerler = {})
+{
+    QSqlQuery q = yurut(b, sql, degerler);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+bool sqliteSemasiBagli(Baglanti &b, const QString &sema)
+{
+    QSqlQuery q = yurut(b, QStringLiteral("PRAGMA database_list"));
+    while (q.next())
+        if (q.value(1).toString().compare(sema, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// erp false: the application database (SQLite main, PostgreSQL public).
+bool surumTablosuVar(Baglanti &b, bool erp)
+{
+    if (b.motor() == Motor::SQLite) {
+        const QString sema = erp ? QStringLiteral("netsis") : QStringLiteral("main");
+        if (erp && !sqliteSemasiBagli(b, sema))
+            throw VeritabaniHatasi(QStringLiteral("ERP veritabanı bağlantıya eklenmemiş (netsis)."));
+        return tekDeger(b,
+                        QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master WHERE type = 'table' AND lower(name) = ?")
+                            .arg(sema),
+                        {surumTablosuAdi})
+                   .toInt()
+               > 0;
+    }
+    const QString sema = erp ? SemaKurucu::erpSemasi(b) : QStringLiteral("public");
+    return tekDeger(b, QStringLiteral("SELECT to_regclass(?) IS NOT NULL"), {sema + QLatin1Char('.') + surumTablosuAdi})
+        .toBool();
+}
+
+QString nitelikliSurumTablosu(Baglanti &b, bool erp)
+{
+    if (b.motor() == Motor::SQLite)
+        return (erp ? QStringLiteral("netsis.") : QStringLiteral("main.")) + surumTablosuAdi;
+    return (erp ? SemaKurucu::erpSemasi(b) : QStringLiteral("public")) + QLatin1Char('.') + surumTablosuAdi;
+}
+
+int surum(Baglanti &b, bool erp)
+{
+    if (!surumTablosuVar(b, erp))
+        return 0;
+    return tekDeger(b, QStringLiteral("SELECT COALESCE(MAX(SURUM), 0) FROM %1").arg(nitelikliSurumTablosu(b, erp))).toInt();
+}
+
+// One part (application or ERP) of a step: runs DDL in the database it belongs to.
+class SemaIslemi
+{
+public:
+    SemaIslemi(Baglanti &b, bool erp)
+        : m_baglanti(b), m_erp(erp), m_ddl(b.motor(), erp ? SemaKurucu::erpSemasi(b) : QString())
+    {
+    }
+
+    Baglanti &baglanti() { return m_baglanti; }
+    Motor motor() const { return m_baglanti.motor(); }
+    bool postgres() const { return motor() == Motor::PostgreSQL; }
+    const sema::DdlUretici &ddl() const { return m_ddl; }
+
+    void calistir(const QString &sql) { yurut(m_baglanti, sql); }
+    void calistir(const QStringList &ifadeler)
+    {
+        for (const QString &sql : ifadeler)
+            calistir(sql);
+    }
+
+    // Prepares the database for the step: PostgreSQL resolves the names of view and
+    // function bodies through the search path, which here puts this part's schema first.
+    void baslat()
+    {
+        if (postgres()) {
+            const QString erp = SemaKurucu::erpSemasi(m_baglanti);
+            if (m_erp)
+                calistir(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(erp));
+            calistir(QStringLiteral("SET LOCAL search_path = %1").arg(m_erp ? erp + QStringLiteral(", public")
+                                                                              : QStringLiteral("public, ") + erp));
+        }
+        if (!surumTablosuVar(m_baglanti, m_erp))
+            calistir(m_ddl.tablo(surumTablosu()));
+    }
+
+    // PostgreSQL: pg_trgm is there, search columns get trigram indexes.
+    void trigramAyarla(bool var) { m_ddl.setTrigramVar(var); }
+
+    void surumYaz(int surum, const QString &aciklama)
+    {
+        yurut(m_baglanti,
+              QStringLiteral("INSERT INTO %1 (SURUM, ACIKLAMA) VALUES (?, ?)").arg(nitelikliSurumTablosu(m_baglanti, m_erp)),
+              {surum, aciklama});
+    }
+
+private:
+    Baglanti &m_baglanti;
+    bool m_erp;
+    sema::DdlUretici m_ddl;
+};
+
+struct SemaAdimi
+{
+    int surum;
+    QString aciklama;
+    std::function<void(SemaIslemi &)> erp;
+    std::function<void(SemaIslemi &)> uygulama;
+};
+
+void surum1Erp(SemaIslemi &islem)
+{
+    const QList<sema::Tablo> tablolar = sema::erpTablolari();
+    for (const sema::Tablo &t : tablolar)
+        islem.calistir(islem.ddl().tablo(t));
+    for (const sema::Gorunum &g : sema::erpGorunumleri())
+        islem.calistir(islem.ddl().gorunum(g, sema::tabloBul(tablolar, g.guncellenenTablo)));
+}
+
+void surum1Uygulama(SemaIslemi &islem)
+{
+    if (islem.postgres())
+        islem.calistir(VeritabaniIslevleri::postgresTanimlari(SemaKurucu::erpSemasi(islem.baglanti())));
+    for (const sema::Tablo &t : sema::uygulamaTablolari())
+        islem.calistir(islem.ddl().tablo(t));
+    // SQLite keeps these views per connection (gorunumleriHazirla).
+    if (islem.postgres())
+        for (const sema::Gorunum &g : sema::uygulamaGorunumleri())
+            islem.calistir(islem.ddl().gorunum(g));
+}
+
+// The steps in version order. A later version appends a step; a step is never changed once
+// released, since databases out there already carry it.
+const QList<SemaAdimi> &adimlar()
+{
+    static const QList<SemaAdimi> liste{
+        {1, QStringLiteral("Uygulama ve ERP tabloları, görünümler, qf_ fonksiyonları"), surum1Erp, surum1Uygulama},
+    };
+    return liste;
+}
+
+// PostgreSQL: pg_trgm for the search columns, when the server has it and the user may add
+// it; without it the schema is the same, only those indexes are missing.
+bool trigramHazirla(Baglanti &b)
+{
+    b.islemBaslat();
+    try {
+        yurut(b, QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_trgm"));
+        b.islemOnayla();
+    } catch (const VeritabaniHatasi &) {
+        b.islemGeriAl();
+    }
+    return tekDeger(b, QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_opclass WHERE opcname = 'gin_trgm_ops' "
+                                      "AND pg_opclass_is_visible(oid))"))
+        .toBool();
+}
+
+} // namespace
+
+SemaSurumuHatasi::SemaSurumuHatasi(int veritabaniSurumu, int programSurumu)
+    : VeritabaniHatasi(QStringLiteral("Veritabanı sürümü (%1) programın desteklediğinden (%2) yeni; programı güncelleyiniz.")
+                           .arg(veritabaniSurumu)
+                           .arg(programSurumu)),
+      m_veritabaniSurumu(veritabaniSurumu), m_programSurumu(programSurumu)
+{
+}
+
+int SemaKurucu::programSurumu()
+{
+    return adimlar().constLast().surum;
+}
+
+int SemaKurucu::uygulamaSurumu(Baglanti &uygulama)
+{
+    return surum(uygulama, false);
+}
+
+int SemaKurucu::erpSurumu(Baglanti &uygulama)
+{
+    return surum(uygulama, true);
+}
+
+QString SemaKurucu::erpSemasi(const Baglanti &baglanti)
+{
+    if (baglanti.motor() == Motor::SQLite)
+        return QStringLiteral("netsis");
+    const QString ad = baglanti.ayarlar().erpVeritabani.trimmed().toLower();
+    if (ad.isEmpty())
+        return QStringLiteral("netsis");
+    static const QRegularExpression duz(QStringLiteral("^[a-z_][a-z0-9_]*$"));
+    if (!duz.match(ad).hasMatch())
+        throw VeritabaniHatasi(QStringLiteral("Geçersiz ERP şema adı: %1").arg(ad));
+    return ad;
+}
+
+void SemaKurucu::kur(Baglanti &uygulama)
+{
+    if (uygulama.ayarlar().erpAna)
+        throw VeritabaniHatasi(QStringLiteral("Şema kurulumu uygulama veritabanı bağlantısıyla yapılır."));
+    const int program = programSurumu();
+    // Refuse before touching anything.
+    for (const int mevcut : {uygulamaSurumu(uygulama), erpSurumu(uygulama)})
+        if (mevcut > program)
+            throw SemaSurumuHatasi(mevcut, program);
+
+    for (const SemaAdimi &adim : adimlar()) {
+        if (adim.surum <= uygulamaSurumu(uygulama) && adim.surum <= erpSurumu(uygulama))
+            continue;
+        uygulama.islemBaslat();
+        try {
+            const bool pg = uygulama.motor() == Motor::PostgreSQL;
+            if (pg) {
+                // One installer at a time; a long step must not hit the statement time-out.
+                yurut(uygulama, QStringLiteral("SELECT pg_advisory_xact_lock(7420101)"));
+                yurut(uygulama, QStringLiteral("SET LOCAL statement_timeout = 0"));
+            }
+            // Read again under the lock: another workstation may have just applied it.
+            if (erpSurumu(uygulama) < adim.surum) {
+                SemaIslemi erp(uygulama, true);
+                erp.baslat();
+                adim.erp(erp);
+                erp.surumYaz(adim.surum, adim.aciklama);
+            }
+            if (uygulamaSurumu(uygulama) < adim.surum) {
+                SemaIslemi uyg(uygulama, false);
+                uyg.baslat();
+                if (pg)
+                    uyg.trigramAyarla(trigramHazirla(uygulama));
+                adim.uygulama(uyg);
+                uyg.surumYaz(adim.surum, adim.aciklama);
+            }
+            uygulama.islemOnayla();
+        } catch (...) {
+            uygulama.islemGeriAl();
+            throw;
+        }
+    }
+    gorunumleriHazirla(uygulama);
+}
+
+void SemaKurucu::gorunumleriHazirla(Baglanti &uygulama)
+{
+    if (uygulama.motor() != Motor::SQLite || uygulama.ayarlar().erpAna || !sqliteSemasiBagli(uygulama, QStringLiteral("netsis")))
+        return;
+    if (uygulamaSurumu(uygulama) != programSurumu())
+        return;
+    const sema::DdlUretici ddl(Motor::SQLite);
+    for (const sema::Gorunum &g : sema::uygulamaGorunumleri())
+        for (const QString &sql : ddl.gorunum(g, nullptr, true))
+            yurut(uygulama, sql);
+}

@@ -1,0 +1,22 @@
+#include "appdb/UygulamaVeritabani.h"
+
+#include "appdb/SemaKurucu.h"
+#include "appdb/VeritabaniIslevleri.h"
+#include "appdb/prosedurler/GirisProsedurleri.h"
+#include "data/Baglanti.h"
+
+#include <mutex>
+
+void UygulamaVeritabani::hazirla()
+{
+    static std::once_flag bir;
+    std::call_once(bir, [] {
+        Baglanti::acilisKancasiEkle([](Baglanti &b) {
+            if (b.motor() != Motor::SQLite)
+                return;
+            VeritabaniIslevleri::sqliteKaydet(b);
+            SemaKurucu::gorunumleriHazirla(b);
+        });
+        girisProsedurleriniKaydet();
+    });
+}

@@ -1,0 +1,166 @@
+#include "appdb/VeritabaniIslevleri.h"
+
+#include "appdb/MetinKatlama.h"
+#include "data/Baglanti.h"
+#include "data/VeritabaniHatasi.h"
+
+#include <QByteArray>
+#include <QSqlDriver>
+#include <functional>
+#include <sqlite3.h>
+
+namespace VeritabaniIslevleri {
+
+namespace {
+
+void engChangeIslevi(sqlite3_context *ctx, int, sqlite3_value **arg)
+{
+    if (sqlite3_value_type(arg[0]) == SQLITE_NULL) {
+        sqlite3_result_text(ctx, "", 0, SQLITE_STATIC);
+        return;
+    }
+    const char *metin = reinterpret_cast<const char *>(sqlite3_value_text(arg[0]));
+    const int uzunluk = sqlite3_value_bytes(arg[0]);
+    QByteArray sonuc(metin, uzunluk);
+    bool ascii = true;
+    for (char &c : sonuc) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+        if (c >= 'a' && c <= 'z')
+            c = char(c - ('a' - 'A'));
+    }
+    if (!ascii)
+        sonuc = engChange(QString::fromUtf8(metin, uzunluk)).toUtf8();
+    sqlite3_result_text(ctx, sonuc.constData(), int(sonuc.size()), SQLITE_TRANSIENT);
+}
+
+// Runs a one-value query on the connection the function was called on.
+bool tekDeger(sqlite3_context *ctx, const char *sql, const std::function<void(sqlite3_stmt *)> &bagla,
+              double &sonuc)
+{
+    sqlite3 *db = sqlite3_context_db_handle(ctx);
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+        return false;
+    }
+    bagla(st);
+    const int adim = sqlite3_step(st);
+    if (adim != SQLITE_ROW && adim != SQLITE_DONE) {
+        sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+        sqlite3_finalize(st);
+        return false;
+    }
+    sonuc = adim == SQLITE_ROW ? sqlite3_column_double(st, 0) : 0.0;
+    sqlite3_finalize(st);
+    return true;
+}
+
+void yaslandirmaToplamiIslevi(sqlite3_context *ctx, int, sqlite3_value **arg)
+{
+    const double bakiye = sqlite3_value_double(arg[1]);
+    if (sqlite3_value_type(arg[0]) == SQLITE_NULL || bakiye <= 0) {
+        sqlite3_result_double(ctx, 0.0);
+        return;
+    }
+    const sqlite3_int64 vadeGun = sqlite3_value_int64(arg[2]);
+    const sqlite3_int64 ustGun = sqlite3_value_int64(arg[3]);
+    const QByteArray vade = QByteArray::number(-vadeGun) + " days";
+    const QByteArray ust = QByteArray::number(-ustGun) + " days";
+    const char *sql = ustGun > 0
+                          ? "SELECT COALESCE(SUM(BORC), 0) FROM TBLCAHAR WHERE CARI_KOD = ?1 "
+                            "AND date(COALESCE(VADE_TARIHI, TARIH)) > date('now', 'localtime', ?2) "
+                            "AND date(TARIH) >= date('now', 'localtime', ?3)"
+                          : "SELECT COALESCE(SUM(BORC), 0) FROM TBLCAHAR WHERE CARI_KOD = ?1 "
+                            "AND date(COALESCE(VADE_TARIHI, TARIH)) > date('now', 'localtime', ?2)";
+    double vadesiGelmemis = 0;
+    const bool tamam = tekDeger(
+        ctx, sql,
+        [&](sqlite3_stmt *st) {
+            sqlite3_bind_value(st, 1, arg[0]);
+            sqlite3_bind_text(st, 2, vade.constData(), int(vade.size()), SQLITE_STATIC);
+            if (ustGun > 0)
+                sqlite3_bind_text(st, 3, ust.constData(), int(ust.size()), SQLITE_STATIC);
+        },
+        vadesiGelmemis);
+    if (tamam)
+        sqlite3_result_double(ctx, qMax(0.0, qMin(bakiye, bakiye - vadesiGelmemis)));
+}
+
+void eBelgeIslevi(sqlite3_context *ctx, int, sqlite3_value **arg)
+{
+    double adet = 0;
+    const bool tamam = tekDeger(
+        ctx, "SELECT COUNT(*) FROM TBLEBELGE WHERE BELGE_NO = ?1 AND CARI_KODU = ?2",
+        [&](sqlite3_stmt *st) {
+            sqlite3_bind_value(st, 1, arg[0]);
+            sqlite3_bind_value(st, 2, arg[1]);
+        },
+        adet);
+    if (tamam)
+        sqlite3_result_int64(ctx, sqlite3_int64(adet));
+}
+
+} // namespace
+
+void sqliteKaydet(Baglanti &baglanti)
+{
+    const QSqlDatabase db = baglanti.db();
+    const QVariant tutamak = db.driver() ? db.driver()->handle() : QVariant();
+    if (!tutamak.isValid() || qstrcmp(tutamak.typeName(), "sqlite3*") != 0)
+        throw VeritabaniHatasi(QStringLiteral("qf_ functions need an open SQLite connection"));
+    sqlite3 *handle = *static_cast<sqlite3 *const *>(tutamak.constData());
+
+    int sabit = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+#ifdef SQLITE_INNOCUOUS
+    sabit |= SQLITE_INNOCUOUS; // usable from triggers and views whatever trusted_schema says
+#endif
+    struct Islev
+    {
+        const char *ad;
+        int argumanSayisi;
+        int bayraklar;
+        void (*govde)(sqlite3_context *, int, sqlite3_value **);
+    };
+    // The aging total depends on the clock and on TBLCAHAR: not deterministic.
+    const Islev islevler[] = {{"qf_EngChange", 2, sabit, engChangeIslevi},
+                              {"qf_YaslandirmaToplami", 4, SQLITE_UTF8, yaslandirmaToplamiIslevi},
+                              {"qf_EBelge", 2, SQLITE_UTF8, eBelgeIslevi}};
+    for (const Islev &i : islevler) {
+        if (sqlite3_create_function_v2(handle, i.ad, i.argumanSayisi, i.bayraklar, nullptr, i.govde, nullptr,
+                                       nullptr, nullptr)
+            != SQLITE_OK)
+            throw VeritabaniHatasi(QString::fromUtf8(sqlite3_errmsg(handle)));
+    }
+}
+
+QStringList postgresTanimlari(const QString &erpSemasi)
+{
+    auto tirnakla = [](QString s) { return QLatin1Char('\'') + s.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\''); };
+    return {
+        // Upper-casing under the "C" collation touches a-z only, whatever the server's
+        // locale, exactly like the SQLite function.
+        QStringLiteral("CREATE OR REPLACE FUNCTION qf_engchange(p_metin text, p_yok text) RETURNS text\n"
+                       "LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$\n"
+                       "SELECT upper(translate(COALESCE(p_metin, ''), %1, %2) COLLATE \"C\")\n$$")
+            .arg(tirnakla(katlamaKaynakHarfleri()), tirnakla(katlamaHedefHarfleri())),
+        QStringLiteral("CREATE OR REPLACE FUNCTION qf_yaslandirmatoplami(p_cari text, p_bakiye double precision,\n"
+                       "  p_vade double precision, p_ust double precision) RETURNS double precision\n"
+                       "LANGUAGE sql STABLE AS $$\n"
+                       "SELECT CASE WHEN p_cari IS NULL OR COALESCE(p_bakiye, 0) <= 0 THEN 0::double precision\n"
+                       "  ELSE GREATEST(0, LEAST(p_bakiye, p_bakiye - COALESCE((\n"
+                       "    SELECT SUM(h.borc) FROM %1.tblcahar h WHERE h.cari_kod = p_cari\n"
+                       "      AND COALESCE(h.vade_tarihi, h.tarih)::date > CURRENT_DATE - trunc(COALESCE(p_vade, 0))::integer\n"
+                       "      AND (trunc(COALESCE(p_ust, 0)) <= 0 OR h.tarih::date >= CURRENT_DATE - trunc(p_ust)::integer)\n"
+                       "  ), 0))) END\n$$")
+            .arg(erpSemasi),
+        QStringLiteral("CREATE OR REPLACE FUNCTION qf_ebelge(p_belge text, p_cari text) RETURNS integer\n"
+                       "LANGUAGE sql STABLE AS $$\n"
+                       "SELECT COUNT(*)::integer FROM %1.tblebelge e WHERE e.belge_no = p_belge AND e.cari_kodu = p_cari\n$$")
+            .arg(erpSemasi),
+    };
+}
+
+} // namespace VeritabaniIslevleri

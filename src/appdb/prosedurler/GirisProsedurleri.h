@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers qp_LoginKontrolNew, qp_Logout and qp_CariYetkiGetir.
+void girisProsedurleriniKaydet();

@@ -1,0 +1,22 @@
+#pragma once
+#include "data/Motor.h"
+
+#include <QString>
+
+// Adapts a statement written for SQL Server (T-SQL, ":NAME" parameters) to the engine:
+//  - ISNULL -> COALESCE; GETDATE() and CURRENT_TIMESTAMP -> local now; DATEADD, DATEDIFF,
+//    YEAR, MONTH, DAY with SQL Server's meaning (see TarihCevirisi.h);
+//  - CAST(x AS BIT) -> 1/0 (SQLite) or boolean (PostgreSQL); other CAST types mapped;
+//  - RIGHT, LEFT, LEN, CHARINDEX, SUBSTRING (start 0 and below as on SQL Server), and
+//    PATINDEX for a '%literal%' pattern;
+//  - "dbo." dropped, WITH(NOLOCK) dropped, N'...' -> '...';
+//  - string "+" -> "||" where an operand is a string literal or a text function, or the
+//    sum is the left side of LIKE (a numeric a+b is never touched);
+//  - LIKE -> ILIKE on PostgreSQL (SQL Server's and SQLite's LIKE ignore case);
+//  - the server's connection views master.sys.dm_exec_connections / master.sys.sysprocesses
+//    and DB_NAME([dbid]): on PostgreSQL pg_stat_activity (program_name = application_name)
+//    and pg_database; on SQLite the open sessions of tb_oturum (cikis_zamani empty) and the
+//    application file's base name without ".db".
+// String literals and ":NAME" parameters are never altered; comments are dropped. A
+// construct that cannot be adapted throws VeritabaniHatasi.
+QString IfadeCevir(const QString &tsql, Motor motor);

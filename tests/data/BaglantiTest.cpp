@@ -1,0 +1,189 @@
+#include "data/MotorTesti.h"
+#include "data/Sorgu.h"
+#include "data/VeritabaniHatasi.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTcpServer>
+#include <QTimeZone>
+
+namespace {
+
+void acilmamali(const BaglantiAyarlari &a, int enFazlaMs)
+{
+    Baglanti b(a);
+    QElapsedTimer sure;
+    sure.start();
+    try {
+        b.ac();
+        ADD_FAILURE() << "opened";
+    } catch (const VeritabaniHatasi &h) {
+        EXPECT_TRUE(h.baglantiHatasi());
+        EXPECT_FALSE(h.motorMesaji().isEmpty());
+    }
+    EXPECT_LT(sure.elapsed(), enFazlaMs);
+    EXPECT_FALSE(b.acikMi());
+}
+
+TEST(Baglanti, ClosedPostgreSqlPortIsAConnectionError)
+{
+    QTcpServer bos; // a port nobody listens on any more
+    ASSERT_TRUE(bos.listen(QHostAddress::LocalHost));
+    const int port = bos.serverPort();
+    bos.close();
+    BaglantiAyarlari a;
+    a.motor = Motor::PostgreSQL;
+    a.sunucu = QStringLiteral("127.0.0.1");
+    a.port = port;
+    a.veritabani = QStringLiteral("dorvex");
+    a.kullanici = QStringLiteral("dorvex");
+    a.zamanAsimiSn = 2;
+    acilmamali(a, 3000);
+}
+
+TEST(Baglanti, UnusableSqliteFileIsAConnectionError)
+{
+    QTemporaryDir klasor;
+    QFile dosya(klasor.filePath(QStringLiteral("dosya")));
+    ASSERT_TRUE(dosya.open(QIODevice::WriteOnly)); // a file where a folder should be
+    dosya.close();
+    BaglantiAyarlari a;
+    a.veritabani = klasor.filePath(QStringLiteral("dosya/dorvex.db"));
+    a.erpVeritabani = klasor.filePath(QStringLiteral("dorvex-netsis.db"));
+    acilmamali(a, 1000);
+    a.veritabani = klasor.filePath(QStringLiteral("dorvex.db"));
+    a.erpVeritabani = klasor.filePath(QStringLiteral("dosya/dorvex-netsis.db"));
+    acilmamali(a, 1000);
+}
+
+class BaglantiTest : public MotorTesti
+{
+protected:
+    QString tekDeger(Baglanti &b, const QString &sql)
+    {
+        Sorgu q(b, sql);
+        q.ac();
+        return q.sorgu().value(0).toString();
+    }
+};
+
+// ERP tables are created through the ERP connection and read by their plain names from
+// the application connection; application tables stay in the application database.
+TEST_P(BaglantiTest, ErpNamesResolveFromBothConnections)
+{
+    auto erp = yeniBaglanti(true);
+    Sorgu(*erp, QStringLiteral("CREATE TABLE TBLCASABIT (CARI_KOD VARCHAR(15))")).calistir();
+    Sorgu(*erp, QStringLiteral("INSERT INTO TBLCASABIT VALUES ('C1')")).calistir();
+    Sorgu(baglanti(), QStringLiteral("CREATE TABLE TB_AYARLAR (VERSIYON VARCHAR(20))")).calistir();
+    EXPECT_EQ(tekDeger(baglanti(), QStringLiteral("SELECT CARI_KOD FROM TBLCASABIT")), QStringLiteral("C1"));
+    EXPECT_EQ(tekDeger(*erp, QStringLiteral("SELECT CARI_KOD FROM TBLCASABIT")), QStringLiteral("C1"));
+    EXPECT_EQ(tekDeger(baglanti(), QStringLiteral("SELECT COUNT(*) FROM netsis.TBLCASABIT")), QStringLiteral("1"));
+    auto yeni = yeniBaglanti();
+    EXPECT_EQ(tekDeger(*yeni, QStringLiteral("SELECT COUNT(*) FROM TB_AYARLAR")), QStringLiteral("0"));
+}
+
+TEST_P(BaglantiTest, SessionIsPrepared)
+{
+    if (motor() == Motor::SQLite) {
+        EXPECT_EQ(tekDeger(baglanti(), QStringLiteral("PRAGMA foreign_keys")), QStringLiteral("1"));
+        EXPECT_EQ(tekDeger(baglanti(), QStringLiteral("PRAGMA journal_mode")), QStringLiteral("wal"));
+        EXPECT_EQ(tekDeger(baglanti(), QStringLiteral("PRAGMA netsis.journal_mode")), QStringLiteral("wal"));
+        EXPECT_EQ(tekDeger(baglanti(), QStringLiteral("PRAGMA busy_timeout")), QStringLiteral("5000"));
+    } else {
+        auto erp = yeniBaglanti(true, QStringLiteral("C001.t3.v2.1.0.14"));
+        EXPECT_EQ(tekDeger(*erp, QStringLiteral("SELECT application_name FROM pg_stat_activity WHERE pid = pg_backend_pid()")),
+                  QStringLiteral("C001.t3.v2.1.0.14"));
+        EXPECT_EQ(tekDeger(baglanti(), QStringLiteral("SELECT current_setting('search_path')")), QStringLiteral("public, netsis"));
+        EXPECT_EQ(tekDeger(*erp, QStringLiteral("SELECT current_setting('search_path')")), QStringLiteral("netsis, public"));
+        EXPECT_EQ(tekDeger(baglanti(), QStringLiteral("SELECT current_setting('statement_timeout')")), QStringLiteral("5s"));
+        EXPECT_EQ(tekDeger(baglanti(), QStringLiteral("SELECT current_setting('TimeZone')")),
+                  QString::fromUtf8(QTimeZone::systemTimeZoneId()));
+    }
+}
+
+TEST_P(BaglantiTest, TransactionsNest)
+{
+    Baglanti &b = baglanti();
+    Sorgu(b, QStringLiteral("CREATE TABLE t (a INTEGER)")).calistir();
+    b.islemBaslat();
+    Sorgu(b, QStringLiteral("INSERT INTO t VALUES (1)")).calistir();
+    b.islemBaslat();
+    Sorgu(b, QStringLiteral("INSERT INTO t VALUES (2)")).calistir();
+    b.islemGeriAl();
+    EXPECT_TRUE(b.islemde());
+    b.islemOnayla();
+    EXPECT_FALSE(b.islemde());
+    b.islemBaslat();
+    Sorgu(b, QStringLiteral("INSERT INTO t VALUES (3)")).calistir();
+    b.islemGeriAl();
+    EXPECT_EQ(tekDeger(b, QStringLiteral("SELECT SUM(a) FROM t")), QStringLiteral("1"));
+}
+
+TEST_P(BaglantiTest, HooksRunAfterEveryOpening)
+{
+    QList<Motor> acilanlar;
+    const int kanca = Baglanti::acilisKancasiEkle([&](Baglanti &b) {
+        acilanlar << b.motor();
+        EXPECT_TRUE(b.acikMi());
+    });
+    auto b = yeniBaglanti();
+    b->ac(); // reopening runs it again
+    Baglanti::acilisKancasiKaldir(kanca);
+    EXPECT_EQ(acilanlar, QList<Motor>({motor(), motor()}));
+
+    const int bozuk = Baglanti::acilisKancasiEkle([](Baglanti &) { throw VeritabaniHatasi(QStringLiteral("kanca")); });
+    EXPECT_THROW(b->ac(), VeritabaniHatasi);
+    Baglanti::acilisKancasiKaldir(bozuk);
+    EXPECT_FALSE(b->acikMi());
+    b->ac();
+    EXPECT_EQ(acilanlar.size(), 2);
+}
+
+TEST_P(BaglantiTest, SqliteFunctionsWrittenInCpp)
+{
+    if (motor() == Motor::PostgreSQL) {
+        EXPECT_THROW(baglanti().sqliteFonksiyonuEkle(QStringLiteral("qf_Cift"), 1, {}), VeritabaniHatasi);
+        return;
+    }
+    baglanti().sqliteFonksiyonuEkle(QStringLiteral("qf_Cift"), 2, [](const QVariantList &a) -> QVariant {
+        if (a.at(0).isNull())
+            return QVariant();
+        if (a.at(1).toString() == QLatin1String("hata"))
+            throw std::runtime_error("qf_Cift: bad argument");
+        return a.at(0).toString().repeated(2) + a.at(1).toString();
+    });
+    EXPECT_EQ(tekDeger(baglanti(), QStringLiteral("SELECT qf_Cift('şA', 'ğ')")), QStringLiteral("şAşAğ"));
+    EXPECT_EQ(tekDeger(baglanti(), QStringLiteral("SELECT qf_Cift(21, '')")), QStringLiteral("2121"));
+    EXPECT_EQ(tekDeger(baglanti(), QStringLiteral("SELECT qf_Cift(NULL, '') IS NULL")), QStringLiteral("1"));
+    try {
+        tekDeger(baglanti(), QStringLiteral("SELECT qf_Cift('a', 'hata')"));
+        ADD_FAILURE() << "no error";
+    } catch (const VeritabaniHatasi &h) {
+        EXPECT_TRUE(h.motorMesaji().contains(QLatin1String("qf_Cift: bad argument"))) << h.what();
+    }
+}
+
+// A server that drops the session: the next statement reports a connection error, and
+// reopening gives a working connection again.
+TEST_P(BaglantiTest, LostConnectionIsAConnectionError)
+{
+    if (motor() == Motor::SQLite)
+        GTEST_SKIP() << "an embedded database cannot lose its connection";
+    auto kurban = yeniBaglanti();
+    const QString pid = tekDeger(*kurban, QStringLiteral("SELECT pg_backend_pid()"));
+    Sorgu kes(baglanti(), QStringLiteral("SELECT pg_terminate_backend(:PID)"));
+    kes.bagla("PID", pid.toInt());
+    kes.ac();
+    try {
+        tekDeger(*kurban, QStringLiteral("SELECT 1"));
+        ADD_FAILURE() << "no error";
+    } catch (const VeritabaniHatasi &h) {
+        EXPECT_TRUE(h.baglantiHatasi()) << h.what();
+    }
+    kurban->ac();
+    EXPECT_EQ(tekDeger(*kurban, QStringLiteral("SELECT 1")), QStringLiteral("1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Motorlar, BaglantiTest, ::testing::ValuesIn(MotorlarListesi()), MotorTestAdi());
+
+} // namespace

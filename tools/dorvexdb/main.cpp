@@ -1,0 +1,149 @@
+// dorvexdb: the command line of the database.
+//   dorvexdb [--home DIR] init                    create or upgrade the application and ERP databases
+//   dorvexdb [--home DIR] demo small|large        build the demo world into a new database
+//   dorvexdb procs                                list the registered procedures
+//   dorvexdb [--home DIR] exec "STATEMENT" [--param NAME=VALUE …] [--time N]
+//   dorvexdb [--home DIR] exec --file F [--param …] [--time N]
+// The connection comes from the program folder's Ayarlar.ini, exactly as the program makes it.
+
+#include "ExecKomutu.h"
+
+#include "appdb/SemaKurucu.h"
+#include "appdb/UygulamaVeritabani.h"
+#include "common/ProgramKlasoru.h"
+#include "data/Baglanti.h"
+#include "data/Prosedur.h"
+#include "data/TDataListeModul.h"
+#include "data/VeritabaniHatasi.h"
+#include "login/TProgramUser.h"
+#include "settings/TProperties.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+#include <clocale>
+
+namespace {
+QTextStream &cikti()
+{
+    static QTextStream akis(stdout);
+    return akis;
+}
+
+QTextStream &hata()
+{
+    static QTextStream akis(stderr);
+    return akis;
+}
+
+int kullanim()
+{
+    hata() << "kullanım: dorvexdb [--home DIR] init | demo small|large | procs |"
+              " exec \"IFADE\"|--file F [--param AD=DEGER …] [--time N]\n";
+    return 2;
+}
+
+std::unique_ptr<Baglanti> baglan()
+{
+    TProperties ayarlar;
+    TProgramUser kullanici;
+    TDataListeModul modul(ayarlar, kullanici);
+    auto baglanti = std::make_unique<Baglanti>(modul.uygulamaBaglantisi(QStringLiteral("dorvexdb")));
+    baglanti->ac();
+    return baglanti;
+}
+
+// The statements of a file: one per line; empty lines and lines starting with "--" are skipped.
+QStringList dosyadakiIfadeler(const QString &yol)
+{
+    QFile dosya(yol);
+    if (!dosya.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw std::runtime_error(QString("dosya okunamadı: %1").arg(yol).toStdString());
+    QStringList ifadeler;
+    for (const QString &satir : QString::fromUtf8(dosya.readAll()).split('\n')) {
+        const QString ifade = satir.trimmed();
+        if (!ifade.isEmpty() && !ifade.startsWith(QLatin1String("--")))
+            ifadeler << ifade;
+    }
+    return ifadeler;
+}
+
+int exec(QStringList argumanlar)
+{
+    QStringList ifadeler;
+    QVariantMap parametreler;
+    int tekrar = 0;
+    while (!argumanlar.isEmpty()) {
+        const QString a = argumanlar.takeFirst();
+        if (a == QLatin1String("--param") && !argumanlar.isEmpty()) {
+            if (!ExecKomutu::parametreEkle(parametreler, argumanlar.takeFirst()))
+                return kullanim();
+        } else if (a == QLatin1String("--file") && !argumanlar.isEmpty()) {
+            ifadeler << dosyadakiIfadeler(argumanlar.takeFirst());
+        } else if (a == QLatin1String("--time") && !argumanlar.isEmpty()) {
+            tekrar = argumanlar.takeFirst().toInt();
+        } else if (!a.startsWith(QLatin1String("--"))) {
+            ifadeler << a;
+        } else {
+            return kullanim();
+        }
+    }
+    if (ifadeler.isEmpty())
+        return kullanim();
+    auto baglanti = baglan();
+    SemaKurucu::gorunumleriHazirla(*baglanti);
+    ExecKomutu komut(*baglanti, cikti());
+    for (const QString &ifade : std::as_const(ifadeler)) {
+        if (tekrar > 0)
+            komut.olc(ifade, parametreler, tekrar);
+        else
+            komut.calistir(ifade, parametreler);
+    }
+    return 0;
+}
+
+int init()
+{
+    auto baglanti = baglan();
+    const int once = SemaKurucu::uygulamaSurumu(*baglanti);
+    SemaKurucu::kur(*baglanti);
+    cikti() << QString("şema sürümü %1 → %2 (%3)\n")
+                   .arg(once)
+                   .arg(SemaKurucu::programSurumu())
+                   .arg(motorAdi(baglanti->motor()));
+    return 0;
+}
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication uygulama(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    QStringList argumanlar = uygulama.arguments().mid(1);
+    if (argumanlar.size() >= 2 && argumanlar.first() == QLatin1String("--home")) {
+        ProgramKlasoru::ayarla(argumanlar.at(1));
+        argumanlar = argumanlar.mid(2);
+    } else {
+        ProgramKlasoru::ayarla(QStringLiteral("."));
+    }
+    if (argumanlar.isEmpty())
+        return kullanim();
+    UygulamaVeritabani::hazirla();
+
+    const QString komut = argumanlar.takeFirst();
+    try {
+        if (komut == QLatin1String("init"))
+            return init();
+        if (komut == QLatin1String("procs")) {
+            for (const QString &ad : ProsedurKaydi::adlar())
+                cikti() << ad << '\n';
+            return 0;
+        }
+        if (komut == QLatin1String("exec"))
+            return exec(argumanlar);
+    } catch (const std::exception &e) {
+        hata() << "hata: " << QString::fromUtf8(e.what()) << '\n';
+        return 1;
+    }
+    return kullanim();
+}
