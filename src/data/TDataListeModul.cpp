@@ -1,5 +1,6 @@
 #include "TDataListeModul.h"
 
+#include "appdb/SemaKurucu.h"
 #include "common/AgYoklama.h"
 #include "common/Kodlama.h"
 #include "common/Mesajlar.h"
@@ -109,6 +110,8 @@ int TDataListeModul::KullaniciGirisTest(const QString &kod, const QString &sifre
     QCoreApplication::processEvents(); // let the wait window paint
     try {
         m_dbSirket->ac();
+        if (!semaUygunMu())
+            return BaglantiYok;
     } catch (const VeritabaniHatasi &) {
         return BaglantiYok;
     }
@@ -156,6 +159,22 @@ int TDataListeModul::KullaniciGirisTest(const QString &kod, const QString &sifre
         u.SiparisGecebilme = true;
     }
     return sonuc;
+}
+
+bool TDataListeModul::semaUygunMu()
+{
+    const int surum = SemaKurucu::uygulamaSurumu(*m_dbSirket);
+    if (surum == SemaKurucu::programSurumu())
+        return true;
+    if (surum > SemaKurucu::programSurumu()) {
+        // Made by a newer program: leave it alone and say why.
+        MesajGoster(SemaSurumuHatasi(surum, SemaKurucu::programSurumu()).motorMesaji(), 2);
+        return false;
+    }
+    if (surum == 0)
+        return false; // no application database behind these settings
+    SemaKurucu::kur(*m_dbSirket); // an older database follows the program
+    return true;
 }
 
 void TDataListeModul::YetkiYukle(const QString &cariKod, int terminalNo)

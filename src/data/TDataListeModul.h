@@ -76,6 +76,8 @@ signals:
 
 private:
     QString uygulamaAdi(const QString &kod) const;
+    // The database's schema fits this program (an older one is upgraded); false when not.
+    bool semaUygunMu();
 
     TProperties &m_ayarlar;
     TProgramUser &m_kullanici;

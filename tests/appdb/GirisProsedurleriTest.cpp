@@ -19,6 +19,8 @@ protected:
     {
         UygulamaVeritabani::hazirla();
         MotorTesti::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         SemaKurucu::kur(baglanti());
         SemaKurucu::gorunumleriHazirla(baglanti());
         calistir("INSERT INTO tb_carisabit (cari_kod, cari_isim, PLASIYER_KODU, KOSUL_KODU, CARI_DURUMU, sifre1, sifre12)"

@@ -104,6 +104,28 @@ TEST_F(TDataListeModulTest, UnreachableDatabaseIsResultOne)
     EXPECT_EQ(m_modul->KullaniciGirisTest("C1", "1234", false, TDataListeModul::Musteri), TDataListeModul::BaglantiYok);
 }
 
+TEST_F(TDataListeModulTest, DatabaseOfANewerProgramIsRefusedAndLeftAlone)
+{
+    {
+        Baglanti b(m_modul->uygulamaBaglantisi("yeni"));
+        b.ac();
+        Sorgu q(b, "INSERT INTO tb_sema_surumu (SURUM, ACIKLAMA) VALUES (99, 'gelecek')");
+        q.calistir();
+    }
+    QStringList mesajlar;
+    MesajYakalayiciAyarla([&](const MesajOlayi &o) {
+        mesajlar << o.metin;
+        return true;
+    });
+    m_kullanici.TerninalNo = 3;
+    EXPECT_EQ(m_modul->KullaniciGirisTest("C1", "1234", false, TDataListeModul::Musteri), TDataListeModul::BaglantiYok);
+    ASSERT_EQ(mesajlar.size(), 1);
+    EXPECT_TRUE(mesajlar.first().contains("programı güncelleyiniz"));
+    Sorgu oturum(m_modul->dbSirket(), "SELECT COUNT(*) FROM tb_oturum");
+    oturum.ac();
+    EXPECT_EQ(oturum.kayit().value(0).toInt(), 0);
+}
+
 TEST_F(TDataListeModulTest, RightsOfTheTerminalAndDefaultsWithoutARow)
 {
     m_kullanici.TerninalNo = 3;

@@ -10,15 +10,20 @@
 
 #include "appdb/SemaKurucu.h"
 #include "appdb/UygulamaVeritabani.h"
+#include "appdb/demo/DemoDunyasi.h"
+#include "common/IniDosyasi.h"
 #include "common/ProgramKlasoru.h"
 #include "data/Baglanti.h"
 #include "data/Prosedur.h"
 #include "data/TDataListeModul.h"
 #include "data/VeritabaniHatasi.h"
 #include "login/TProgramUser.h"
+#include "settings/KurulumAyarlari.h"
 #include "settings/TProperties.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QTextStream>
 #include <clocale>
@@ -102,6 +107,43 @@ int exec(QStringList argumanlar)
     return 0;
 }
 
+// A workstation of the demo folder: terminal 1 of a customer workstation.
+void demoKurulumuYaz()
+{
+    if (QFileInfo::exists(ProgramKlasoru::dosya(KurulumAyarlari::DosyaAdi)))
+        return;
+    IniYaz(KurulumAyarlari::DosyaAdi, "Kurulum", "TerminalNo", "1");
+    IniYaz(KurulumAyarlari::DosyaAdi, "Kurulum", "MP", "1");
+}
+
+int demo(const QStringList &argumanlar)
+{
+    if (argumanlar.size() != 1 || (argumanlar.first() != "small" && argumanlar.first() != "large"))
+        return kullanim();
+    const DemoBoyutu boyut = argumanlar.first() == "large" ? DemoBoyutu::Buyuk : DemoBoyutu::Kucuk;
+    QElapsedTimer sure;
+    sure.start();
+    auto baglanti = baglan();
+    SemaKurucu::kur(*baglanti);
+    int sonYuzde = -1;
+    DemoDunyasiKur(*baglanti, boyut, [&](const QString &adim, int yuzde) {
+        if (yuzde == sonYuzde)
+            return;
+        sonYuzde = yuzde;
+        hata() << QString("%1% %2 (%3 s)\n").arg(yuzde, 3).arg(adim).arg(sure.elapsed() / 1000.0, 0, 'f', 1);
+        hata().flush();
+    });
+    demoKurulumuYaz();
+    cikti() << QString("demo dünyası (%1) %2 s içinde kuruldu (%3)\n")
+                   .arg(argumanlar.first())
+                   .arg(sure.elapsed() / 1000.0, 0, 'f', 1)
+                   .arg(motorAdi(baglanti->motor()));
+    for (const DemoGirisi &g : DemoGirisleri)
+        cikti() << QString("  %1\t%2\t%3\n").arg(QString::fromLatin1(g.kullaniciKodu), QString::fromLatin1(g.sifre),
+                                                  QString::fromUtf8(g.aciklama));
+    return 0;
+}
+
 int init()
 {
     auto baglanti = baglan();
@@ -134,6 +176,8 @@ int main(int argc, char **argv)
     try {
         if (komut == QLatin1String("init"))
             return init();
+        if (komut == QLatin1String("demo"))
+            return demo(argumanlar);
         if (komut == QLatin1String("procs")) {
             for (const QString &ad : ProsedurKaydi::adlar())
                 cikti() << ad << '\n';
