@@ -13,6 +13,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // Logins ask a public service for the workstation's address; tests never leave the machine.
+    qputenv("DORVEX_IP_SERVISI", "http://127.0.0.1:9/");
     QTemporaryDir ayarlar;
     qputenv("XDG_CONFIG_HOME", ayarlar.filePath("kullanici").toUtf8());
     ::testing::InitGoogleTest(&argc, argv);

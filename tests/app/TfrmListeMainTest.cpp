@@ -7,6 +7,7 @@
 #include "data/TDataListeModul.h"
 #include "login/TProgramUser.h"
 #include "app/YardimciPencereler.h"
+#include "common/Kodlama.h"
 #include "common/MasaustuUyarisi.h"
 #include "common/Mesajlar.h"
 #include "common/ProgramKlasoru.h"
@@ -42,6 +43,24 @@ protected:
     {
         MesajYakalayiciAyarla(nullptr);
         SurecBayraklari::OturumAcik = false;
+    }
+
+    // A window with its data module on a fresh SQLite database that has the schema.
+    struct PencereVeVeri
+    {
+        std::unique_ptr<TfrmListeMain> pencere;
+        std::unique_ptr<TDataListeModul> veri;
+    };
+    PencereVeVeri veritabaniylePencere(const char *veritabani)
+    {
+        UygulamaVeritabani::hazirla();
+        EXPECT_TRUE(TProperties::DemoAyarlariYaz(m_klasor.yol(), "dorvex", "dorvex", veritabani));
+        PencereVeVeri p{std::make_unique<TfrmListeMain>(), nullptr};
+        p.veri = std::make_unique<TDataListeModul>(p.pencere->ayarlar(), p.pencere->kullanici());
+        p.pencere->veriModuluAyarla(p.veri.get());
+        p.veri->dbSirket().ac();
+        SemaKurucu::kur(p.veri->dbSirket());
+        return p;
     }
 
     GeciciProgramKlasoru m_klasor;
@@ -232,13 +251,9 @@ TEST_F(TfrmListeMainTest, ClickOnANewOrderAlertOpensTheSalesSupportDesk)
 
 TEST_F(TfrmListeMainTest, SettingsTableSwitchesTheWindowAndUserTypeStepsRunWithoutARow)
 {
-    UygulamaVeritabani::hazirla();
-    ASSERT_TRUE(TProperties::DemoAyarlariYaz(m_klasor.yol(), "dorvex", "dorvex", "ayarlar"));
-    TfrmListeMain pencere;
-    TDataListeModul veri(pencere.ayarlar(), pencere.kullanici());
-    pencere.veriModuluAyarla(&veri);
-    veri.dbSirket().ac();
-    SemaKurucu::kur(veri.dbSirket());
+    auto [pencereSahibi, veriSahibi] = veritabaniylePencere("ayarlar");
+    TfrmListeMain &pencere = *pencereSahibi;
+    TDataListeModul &veri = *veriSahibi;
     Sorgu satir(veri.dbSirket(), "INSERT INTO tb_ayarlar (ISKATALOG, KATALOG_NAME, PRG_BILGI, ISKAMPANYA, IADE_AKTIF,"
                                  " MUSTERIISIM, PRG_BASLIK, BANNER_TEKRAR) VALUES (TRUE, 'Kataloğumuz',"
                                  " 'Destek hattı 0212 000 00 00', TRUE, TRUE, 'H', 'Dorvex B2B', 40)");
@@ -267,4 +282,28 @@ TEST_F(TfrmListeMainTest, SettingsTableSwitchesTheWindowAndUserTypeStepsRunWitho
     EXPECT_TRUE(bos.dugmeGorunurMu("btnPlasiyer"));
     EXPECT_TRUE(bos.dugmeGorunurMu("btnMusteriBilgi"));
     EXPECT_TRUE(bos.ayarlar().Company.isEmpty());
+}
+
+TEST_F(TfrmListeMainTest, ClosingAfterALoginLogsTheSessionOut)
+{
+    auto [pencereSahibi, veriSahibi] = veritabaniylePencere("cikis");
+    TfrmListeMain &pencere = *pencereSahibi;
+    TDataListeModul &veri = *veriSahibi;
+    Sorgu cari(veri.dbSirket(), "INSERT INTO tb_carisabit (cari_kod, cari_isim, PLASIYER_KODU, KOSUL_KODU, sifre1)"
+                                " VALUES ('C1', 'Deneme', 'P1', 'K1', :S)");
+    cari.bagla("S", Md5Hex("1234"));
+    cari.calistir();
+    pencere.kullanici().TerninalNo = 1;
+    ASSERT_EQ(veri.KullaniciGirisTest("C1", "1234", false, TDataListeModul::Musteri), 0);
+    SurecBayraklari::OturumAcik = true;
+    pencere.show();
+
+    m_cevap = true;
+    pencere.close();
+    EXPECT_FALSE(pencere.isVisible());
+    EXPECT_FALSE(veri.dbSirket().acikMi()) << "the connection closes with the window";
+    veri.dbSirket().ac();
+    Sorgu oturum(veri.dbSirket(), "SELECT COUNT(*) FROM tb_oturum WHERE cikis_zamani IS NOT NULL");
+    oturum.ac();
+    EXPECT_EQ(oturum.kayit().value(0).toInt(), 1);
 }

@@ -327,12 +327,11 @@ TEST_P(DemoDunyasiTest, DISABLED_BuyukDunyaSuresi)
 {
     const DemoBoyutu boyut = qEnvironmentVariable("DORVEX_DEMO_BOYUTU") == QLatin1String("kucuk") ? DemoBoyutu::Kucuk
                                                                                                  : DemoBoyutu::Buyuk;
-    QElapsedTimer sure;
+    QElapsedTimer sure, adimSuresi;
     sure.start();
+    adimSuresi.start();
     SemaKurucu::kur(baglanti());
     QString sonAdim;
-    QElapsedTimer adimSuresi;
-    adimSuresi.start();
     printf("  %-40s %7.1f s\n", "Şema", adimSuresi.restart() / 1000.0);
     DemoDunyasiKur(baglanti(), boyut, referansGunu, [&](const QString &adim, int yuzde) {
         if (adim != sonAdim) {

@@ -27,7 +27,6 @@ protected:
     void SetUp() override
     {
         UygulamaVeritabani::hazirla();
-        qputenv("DORVEX_IP_SERVISI", "http://127.0.0.1:9/"); // no public-address lookup in tests
         ASSERT_TRUE(TProperties::DemoAyarlariYaz(m_klasor.yol(), "dorvex", "dorvex", "deneme"));
         m_ayarlar = std::make_unique<TProperties>();
         m_modul = std::make_unique<TDataListeModul>(*m_ayarlar, m_kullanici);
