@@ -4,6 +4,7 @@
 #include "appdb/sema/DdlUretici.h"
 #include "appdb/sema/Tablolar.h"
 #include "data/Baglanti.h"
+#include "data/IfadeCalistirici.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -26,17 +27,7 @@ sema::Tablo surumTablosu()
 QSqlQuery yurut(Baglanti &b, const QString &sql, const QVariantList &degerler = {})
 {
     QSqlQuery q(b.db());
-    bool tamam;
-    if (degerler.isEmpty()) {
-        tamam = q.exec(sql);
-    } else {
-        tamam = q.prepare(sql);
-        for (const QVariant &d : degerler)
-            q.addBindValue(d);
-        tamam = tamam && q.exec();
-    }
-    if (!tamam)
-        throw VeritabaniHatasi::sqlHatasindan(q.lastError(), sql);
+    yerelCalistir(q, sql, degerler);
     return q;
 }
 

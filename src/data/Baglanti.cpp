@@ -1,5 +1,7 @@
 #include "data/Baglanti.h"
 
+#include "data/IfadeCalistirici.h"
+
 #include "data/VeritabaniHatasi.h"
 
 #include <QDateTime>
@@ -191,17 +193,7 @@ void Baglanti::postgresqlHazirla()
 void Baglanti::komut(const QString &sql, const QVariantList &degerler)
 {
     QSqlQuery q(m_db);
-    bool tamam;
-    if (degerler.isEmpty()) {
-        tamam = q.exec(sql);
-    } else {
-        tamam = q.prepare(sql);
-        for (const QVariant &d : degerler)
-            q.addBindValue(d);
-        tamam = tamam && q.exec();
-    }
-    if (!tamam)
-        throw VeritabaniHatasi::sqlHatasindan(q.lastError(), sql);
+    yerelCalistir(q, sql, degerler);
 }
 
 void Baglanti::kapat()

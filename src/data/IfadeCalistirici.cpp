@@ -68,16 +68,21 @@ void ifadeCalistir(QSqlQuery &sorgu, Baglanti &baglanti, const QString &tsql, co
         metin += QLatin1Char('?');
         degerler.append(motorDegeri(*deger, baglanti.motor()));
     }
+    yerelCalistir(sorgu, metin, degerler);
+}
+
+void yerelCalistir(QSqlQuery &sorgu, const QString &sql, const QVariantList &degerler)
+{
     bool tamam;
     if (degerler.isEmpty()) {
         // Not prepared: PostgreSQL prepares only SELECT/INSERT/UPDATE/DELETE.
-        tamam = sorgu.exec(metin);
+        tamam = sorgu.exec(sql);
     } else {
-        tamam = sorgu.prepare(metin);
+        tamam = sorgu.prepare(sql);
         for (const QVariant &d : degerler)
             sorgu.addBindValue(d);
         tamam = tamam && sorgu.exec();
     }
     if (!tamam)
-        throw VeritabaniHatasi::sqlHatasindan(sorgu.lastError(), metin);
+        throw VeritabaniHatasi::sqlHatasindan(sorgu.lastError(), sql);
 }

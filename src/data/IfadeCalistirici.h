@@ -19,6 +19,9 @@ using DegerBulucu = std::function<std::optional<QVariant>(const QString &ad)>;
 // Throws VeritabaniHatasi with the engine's text, or when a parameter has no value.
 void ifadeCalistir(QSqlQuery &sorgu, Baglanti &baglanti, const QString &tsql, const DegerBulucu &bul);
 
+// Runs engine-native SQL (no adaptation) with positional '?' values; throws VeritabaniHatasi.
+void yerelCalistir(QSqlQuery &sorgu, const QString &sql, const QVariantList &degerler = {});
+
 // "ad", ":ad", "@AD" -> "AD": parameter names compare without prefix and case.
 QString parametreAdi(const QString &ad);
 

@@ -1,7 +1,5 @@
-#include "appdb/SemaKurucu.h"
-#include "appdb/UygulamaVeritabani.h"
+#include "appdb/SemaliMotorTesti.h"
 #include "common/Kodlama.h"
-#include "data/MotorTesti.h"
 #include "data/Sorgu.h"
 
 #include <optional>
@@ -12,17 +10,14 @@ const char *const LoginIfadesi =
     "EXEC qp_LoginKontrolNew :GIRISKODU,:PASS,:TERMINALNO,:ISPLASIYER,:ISKONTROL,:WANIP,:LANIP";
 
 // A small world of logins: customers with terminal passwords, representatives, staff.
-class GirisProsedurleriTest : public MotorTesti
+class GirisProsedurleriTest : public SemaliMotorTesti
 {
 protected:
     void SetUp() override
     {
-        UygulamaVeritabani::hazirla();
-        MotorTesti::SetUp();
+        SemaliMotorTesti::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        SemaKurucu::kur(baglanti());
-        SemaKurucu::gorunumleriHazirla(baglanti());
         calistir("INSERT INTO tb_carisabit (cari_kod, cari_isim, PLASIYER_KODU, KOSUL_KODU, CARI_DURUMU, sifre1, sifre12)"
                  " VALUES ('C1', 'Öztürk Oto', 'P1', 'K1', 'B', :S1, :S12)",
                  {{"S1", Md5Hex("1234")}, {"S12", Md5Hex("on iki")}});

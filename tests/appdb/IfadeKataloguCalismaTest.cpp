@@ -1,8 +1,6 @@
-#include "appdb/SemaKurucu.h"
-#include "appdb/UygulamaVeritabani.h"
+#include "appdb/SemaliMotorTesti.h"
 #include "appdb/demo/DemoDunyasi.h"
 #include "data/IfadeKatalogu.h"
-#include "data/MotorTesti.h"
 #include "data/Prosedur.h"
 #include "data/Sorgu.h"
 #include "data/VeritabaniHatasi.h"
@@ -15,17 +13,14 @@ namespace {
 // engine against the small demo world, so that a text an engine cannot run fails here and
 // not at a user's desk. Each runs in a transaction that is rolled back, so the order does
 // not matter and writing statements leave the world as it was.
-class IfadeKataloguCalismaTest : public MotorTesti
+class IfadeKataloguCalismaTest : public SemaliMotorTesti
 {
 protected:
     void SetUp() override
     {
-        UygulamaVeritabani::hazirla();
-        MotorTesti::SetUp();
+        SemaliMotorTesti::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        SemaKurucu::kur(baglanti());
-        SemaKurucu::gorunumleriHazirla(baglanti());
         DemoDunyasiKur(baglanti(), DemoBoyutu::Kucuk, QDate(2026, 6, 15));
     }
 
