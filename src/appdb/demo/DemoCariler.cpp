@@ -127,18 +127,31 @@ void musterileriKur(DemoBaglam &b)
 
     struct Ek
     {
-        QString adres, tel1, tel2, email, vergiNo, grubu, bolge, aynicari, kayit;
-        int risk = 0, terminal = 1;
+        QString adres, tel1, tel2, vergiNo, grubu, bolge, aynicari, kayit;
+        int sehir = 0, risk = 0, terminal = 1;
         bool kargoLimit = false, onOdemeli = false;
     };
     std::vector<Ek> ekler(static_cast<size_t>(n));
     b.musteriler.resize(size_t(n));
 
+    // Firms with several branches share an AYNICARI code: every fifteenth customer and the
+    // one five after it (and the one ten after it for every other group). A branch is in
+    // its head office's city and carries its name and condition.
+    auto merkezi = [](int i) {
+        if (i >= 5 && (i - 5) % 15 == 0)
+            return i - 5;
+        if (i >= 10 && (i - 10) % 30 == 0)
+            return i - 10;
+        return -1;
+    };
+
     for (int i = 1; i <= n; ++i) {
         DemoRastgele r(DemoRastgele::turet(tohumMusteri, quint64(i)));
         Musteri &m = b.musteriler[size_t(i - 1)];
         Ek &e = ekler[size_t(i - 1)];
-        const Sehir &il = iller[size_t(r.agirlikli(ilAgirliklari))];
+        const int merkez = merkezi(i - 1);
+        e.sehir = merkez >= 0 ? ekler[size_t(merkez)].sehir : r.agirlikli(ilAgirliklari);
+        const Sehir &il = iller[size_t(e.sehir)];
         m.kod = QStringLiteral("C%1").arg(i, 4, 10, QLatin1Char('0'));
         m.isim = firmaAdi(r);
         m.il = QString::fromUtf8(il.ad);
@@ -153,6 +166,12 @@ void musterileriKur(DemoBaglam &b)
         m.aktiflik = std::array{0, 6, 12, 24, 48, 90}[size_t(r.agirlikli(std::array{8, 22, 30, 25, 12, 3}))];
         if (i > 5 && r.yuzde(3))
             m.durum = QStringLiteral("B");
+        if (merkez >= 0) {
+            const Musteri &mm = b.musteriler[size_t(merkez)];
+            m.isim = (mm.isim + QStringLiteral(" - ") + m.ilce + QStringLiteral(" Şubesi")).left(100);
+            m.kosulNo = mm.kosulNo;
+            e.aynicari = ekler[size_t(merkez)].aynicari = QStringLiteral("G") + mm.kod;
+        }
 
         e.adres = adres(r, m.ilce);
         e.tel1 = telefon(r, QString::fromUtf8(il.telKodu));
@@ -182,23 +201,9 @@ void musterileriKur(DemoBaglam &b)
     b.musteriler[4].plasiyer.clear();
     b.musteriler[4].kosulNo = -1;
     b.musteriler[4].aktiflik = 0;
-
-    // Firms with several branches share an AYNICARI code: every fifteenth customer and the
-    // one five after it (and the one ten after it for every other group).
-    for (int lider = 0; lider + 5 < n; lider += 15) {
-        const QString grup = QStringLiteral("G") + b.musteriler[size_t(lider)].kod;
-        const QString taban = b.musteriler[size_t(lider)].isim;
-        ekler[size_t(lider)].aynicari = grup;
-        for (int uye : {lider + 5, lider + 10}) {
-            if (uye >= n || (uye == lider + 10 && lider % 30 != 0))
-                continue;
-            Musteri &m = b.musteriler[size_t(uye)];
-            ekler[size_t(uye)].aynicari = grup;
-            m.il = b.musteriler[size_t(lider)].il;
-            m.isim = (taban + QStringLiteral(" - ") + m.ilce + QStringLiteral(" Şubesi")).left(100);
-            m.kosulNo = b.musteriler[size_t(lider)].kosulNo;
-        }
-    }
+    for (int i = 0; i < n; ++i) // C0001's branches share its condition
+        if (merkezi(i) == 0)
+            b.musteriler[size_t(i)].kosulNo = c1.kosulNo;
     for (Musteri &m : b.musteriler)
         m.kosul = m.kosulNo >= 0 ? b.kosulKodlari[m.kosulNo] : QString();
 

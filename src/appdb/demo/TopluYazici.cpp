@@ -14,13 +14,12 @@ namespace demo {
 
 namespace {
 
-// Bound values per statement: SQLite allows 32766 variables, PostgreSQL 65535 parameters.
-// Beyond a few hundred rows a bigger group no longer pays.
-int grupBuyuklugu(Motor motor, int kolonSayisi)
+// PostgreSQL: rows bound per statement. A group saves the round trips; beyond a hundred rows
+// the server's work per statement grows faster than the trips it saves (measured here: 100
+// rows beat 20, 300 and 1000).
+int grupBuyuklugu(int kolonSayisi)
 {
-    const int degerSiniri = motor == Motor::SQLite ? 30000 : 60000;
-    const int satirSiniri = motor == Motor::SQLite ? 400 : 1000;
-    return qBound(1, degerSiniri / qMax(1, kolonSayisi), satirSiniri);
+    return qBound(1, 60000 / qMax(1, kolonSayisi), 100);
 }
 
 const sema::Tablo *tabloTanimi(const QString &ad)
@@ -53,7 +52,7 @@ TopluYazici::TopluYazici(Baglanti &baglanti, const QString &tablo, const QString
             throw VeritabaniHatasi(QString::fromUtf8(sqlite3_errmsg(m_sqlite)), false, ifade(1));
         m_grup = 1;
     } else {
-        m_grup = grupBuyuklugu(baglanti.motor(), int(m_kolonlar.size()));
+        m_grup = grupBuyuklugu(int(m_kolonlar.size()));
     }
     m_bekleyen.reserve(m_grup * int(m_kolonlar.size()));
 }
