@@ -59,6 +59,9 @@ public:
 
     // Loads the settings table and applies its switches to the settings and the window.
     void AyarlarYukle();
+    // Makes a customer the current one: the user's customer fields, the name bar and the
+    // status bar follow it.
+    void MusteriYukle(const QString &kod);
 
     void ActivePrg();
     void DeactivePrg();

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+class Baglanti;
+
 // Who is logged in and which customer is current. Created by the main window at start,
 // filled by the login and by the customer selection.
 class TProgramUser
@@ -35,4 +37,10 @@ public:
     bool bYedek = false;
     bool IsOzelFiyat = false;
     QString IadeYetki;
+
+    // Makes the customer current and reads its card; a missing card leaves the texts empty.
+    void MusteriYukle(Baglanti &db, const QString &kod);
 };
+
+// True when more than one customer shares the owner group code (the customer may switch).
+bool AyniCariVarMi(Baglanti &db, const QString &aynicari);

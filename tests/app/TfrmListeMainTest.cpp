@@ -307,3 +307,25 @@ TEST_F(TfrmListeMainTest, ClosingAfterALoginLogsTheSessionOut)
     oturum.ac();
     EXPECT_EQ(oturum.kayit().value(0).toInt(), 1);
 }
+
+TEST_F(TfrmListeMainTest, CurrentCustomerFillsTheNameBarAndTheStatusBar)
+{
+    auto [pencereSahibi, veriSahibi] = veritabaniylePencere("musteri");
+    TfrmListeMain &pencere = *pencereSahibi;
+    Sorgu cari(veriSahibi->dbSirket(), "INSERT INTO tb_carisabit (cari_kod, cari_isim, KOSUL_KODU, TEL1, CARI_DURUMU,"
+                                       " AYNICARI) VALUES ('C7', 'Çağlar Oto Yedek Parça', 'K03', '0312 555 12 12', 'B', 'G1')");
+    cari.calistir();
+    pencere.kullanici().TerninalNo = 2;
+    pencere.MusteriYukle("C7");
+    EXPECT_EQ(pencere.findChild<QLabel *>("lblMusteriAdi")->text(), "Çağlar Oto Yedek Parça");
+    const QStringList beklenen = {"Kodu : C7", "Ünvanı : Çağlar Oto Yedek Parça", "Terminal No: 2", "K1 : K03",
+                                  "Tel: 0312 555 12 12"};
+    for (int i = 0; i < beklenen.size(); ++i)
+        EXPECT_EQ(pencere.findChild<QLabel *>(QString("pnlDurum%1").arg(i))->text(), beklenen[i]);
+    EXPECT_EQ(pencere.kullanici().Durumu, "B");
+    EXPECT_FALSE(AyniCariVarMi(veriSahibi->dbSirket(), "G1")) << "a group of one offers no switch";
+
+    pencere.MusteriYukle("YOK");
+    EXPECT_EQ(pencere.kullanici().CariKodu, "YOK");
+    EXPECT_TRUE(pencere.kullanici().Cariisim.isEmpty()) << "a missing card leaves the texts empty";
+}
