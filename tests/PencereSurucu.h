@@ -18,6 +18,19 @@ inline void sonrakiModalPencere(std::function<void(QWidget *)> eylem, int deneme
     });
 }
 
+// Drives the modal window of the given object name once it is the active one (earlier
+// modal windows are left alone); gives up after a few seconds.
+inline void adiVerilenModalPencere(const QString &ad, std::function<void(QWidget *)> eylem, int denemeler = 1500)
+{
+    QTimer::singleShot(10, [ad, eylem, denemeler] {
+        QWidget *pencere = QApplication::activeModalWidget();
+        if (pencere && pencere->objectName() == ad)
+            eylem(pencere);
+        else if (denemeler > 0)
+            adiVerilenModalPencere(ad, eylem, denemeler - 1);
+    });
+}
+
 // Clicks the named button of the next modal window and remembers what the window showed.
 inline void sonrakiModalDugme(const QString &dugme, QString *goruldu = nullptr)
 {

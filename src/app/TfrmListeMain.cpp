@@ -9,6 +9,8 @@
 #include "data/VarlikKanali.h"
 #include "data/VeritabaniHatasi.h"
 #include "login/TProgramUser.h"
+#include "login/TfrmGirisEkrani.h"
+#include "login/TfrmUserPasswordChange.h"
 #include "settings/TProperties.h"
 #include "ui/Simgeler.h"
 
@@ -40,6 +42,21 @@ TfrmListeMain::~TfrmListeMain()
 
 void TfrmListeMain::baslangicAdimlari()
 {
+    m_baslangic.ekle(2, "Giriş", [this] {
+        if (!m_veri)
+            return true; // a window without a data module (the tour) has nobody to log in
+        TfrmGirisEkrani giris(*m_veri, *m_ayarlar, *m_kullanici, m_preloader, this);
+        giris.musteriYukle = [this](const QString &kod) { MusteriYukle(kod); };
+        giris.exec();
+        return SurecBayraklari::OturumAcik;
+    });
+    m_baslangic.ekle(3, "İlk şifre değişimi", [this] {
+        if (SurecBayraklari::IlkSifreDegisimi && m_veri) {
+            TfrmUserPasswordChange degisim(true, *m_veri, *m_kullanici, this);
+            degisim.exec();
+        }
+        return true;
+    });
     m_baslangic.ekle(5, "AyarlarYukle", [this] {
         if (SurecBayraklari::OturumAcik) // the settings table is read over the login's connection
             AyarlarYukle();
@@ -52,6 +69,11 @@ void TfrmListeMain::baslangicAdimlari()
     m_baslangic.ekle(13, "Pencere başlığı", [this] {
         if (!m_ayarlar->Company.isEmpty())
             setWindowTitle(m_ayarlar->Company);
+        return true;
+    });
+    m_baslangic.ekle(17, "Yetkiler ve kilit mesajları", [this] {
+        if (SurecBayraklari::OturumAcik)
+            yetkiVeKilitMesajlari();
         return true;
     });
     m_baslangic.ekle(24, "Modal karartma", [this] {

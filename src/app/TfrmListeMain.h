@@ -94,6 +94,10 @@ private:
     void EkranHazirla();
     void ekranAyarlariniUygula(const EkranAyarlari &e);
     void kullaniciTipiAyarlari();
+    // Start: a customer's rights and invoicing lock, or the picked customer's lock for a
+    // representative.
+    void yetkiVeKilitMesajlari();
+    void kilitMesaji();
     void SimgeleriYenile();
     void FormResize();
     bool FormMouseWheel(QObject *nesne, class QWheelEvent *olay);

@@ -6,6 +6,7 @@
 #include "appdb/UygulamaVeritabani.h"
 #include "common/Mesajlar.h"
 #include "common/ProgramKlasoru.h"
+#include "login/GirisTuru.h"
 #include "data/TDataListeModul.h"
 
 #include <QApplication>
@@ -63,8 +64,11 @@ int main(int argc, char **argv)
         ProgramKlasoru::ayarla(komut.value(klasor));
     betikKipiniAyarla();
 
-    if (komut.isSet(tur))
+    if (komut.isSet(tur)) {
+        UygulamaVeritabani::hazirla();
+        girisPencereleriniTuraEkle();
         return Tur::calistir(komut.value(tur)) == 0 ? 0 : 1;
+    }
 
     TekKopya tekKopya(ProgramKlasoru::yol());
     if (!tekKopya.baslat()) {

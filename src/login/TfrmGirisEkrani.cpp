@@ -1,0 +1,315 @@
+#include "TfrmGirisEkrani.h"
+
+#include "DestekProgrami.h"
+#include "GirisResmi.h"
+#include "TfrmTransfer.h"
+#include "app/YardimciPencereler.h"
+#include "common/IniDosyasi.h"
+#include "common/Mesajlar.h"
+#include "common/SurecBayraklari.h"
+#include "common/Surum.h"
+#include "data/TDataListeModul.h"
+#include "login/TProgramUser.h"
+#include "settings/KurulumAyarlari.h"
+#include "settings/TProperties.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const AyarDosyasi = "Ayarlar.ini";
+const char *const Bolum = "Giris";
+// A new account's password: logging in with it forces the password change.
+const QString IlkSifre = QStringLiteral("vqj");
+
+QString evetHayir(bool secili)
+{
+    return secili ? QStringLiteral("-1") : QStringLiteral("0");
+}
+
+bool ayarSecili(const QString &deger)
+{
+    const QString d = deger.trimmed();
+    return d.compare("True", Qt::CaseInsensitive) == 0 || d == "-1" || d == "1";
+}
+
+QLabel *baglanti(const QString &metin, const QString &ad, QWidget *ust)
+{
+    auto *etiket = new QLabel(QString("<a href=\"#\">%1</a>").arg(metin.toHtmlEscaped()), ust);
+    etiket->setObjectName(ad);
+    etiket->setTextFormat(Qt::RichText);
+    etiket->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    etiket->setCursor(Qt::PointingHandCursor);
+    return etiket;
+}
+
+// Reopens the re-entry guard and hides the wait window however the login check ends.
+class GirisSonu
+{
+public:
+    GirisSonu(bool &acik, TfrmPreloader *preloader) : m_acik(acik), m_preloader(preloader) {}
+    ~GirisSonu()
+    {
+        m_acik = true;
+        if (m_preloader)
+            m_preloader->hide();
+    }
+    GirisSonu(const GirisSonu &) = delete;
+    GirisSonu &operator=(const GirisSonu &) = delete;
+
+private:
+    bool &m_acik;
+    TfrmPreloader *m_preloader;
+};
+
+}
+
+TfrmGirisEkrani::TfrmGirisEkrani(TDataListeModul &veri, TProperties &ayarlar, TProgramUser &kullanici,
+                                 TfrmPreloader *preloader, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_veri(veri)
+    , m_ayarlar(ayarlar)
+    , m_kullanici(kullanici)
+    , m_preloader(preloader)
+{
+    setObjectName("TfrmGirisEkrani");
+    setWindowTitle(ayarlar.MesajBaslik.isEmpty() ? QStringLiteral("Dorvex B2B") : ayarlar.MesajBaslik);
+
+    ImageLogo = new QLabel(this);
+    ImageLogo->setObjectName("ImageLogo");
+    ImageLogo->setFixedSize(362, 356);
+    ImageLogo->setScaledContents(true);
+
+    lblVersiyon = new QLabel(this);
+    lblVersiyon->setObjectName("lblVersiyon");
+    Label1 = new QLabel(QStringLiteral("Dorvex Yazılım"), this);
+    Label1->setObjectName("Label1");
+    lblPortKontrol = baglanti(QStringLiteral("Port Kontrol"), "lblPortKontrol", this);
+    LinkLabel = baglanti(QStringLiteral("Yardım"), "LinkLabel", this);
+    lblTerminal = new QLabel(this);
+    lblTerminal->setObjectName("lblTerminal");
+
+    edtKullaniciKodu = new QLineEdit(this);
+    edtKullaniciKodu->setObjectName("edtKullaniciKodu");
+    edtKullaniciSifre = new QLineEdit(this);
+    edtKullaniciSifre->setObjectName("edtKullaniciSifre");
+    edtKullaniciSifre->setEchoMode(QLineEdit::Password);
+    auto *lblKod = new QLabel(QStringLiteral("Kullanıcı Kodu"), this);
+    lblKod->setBuddy(edtKullaniciKodu);
+    auto *lblSifre = new QLabel(QStringLiteral("Kullanıcı Şifresi"), this);
+    lblSifre->setBuddy(edtKullaniciSifre);
+
+    btnEvet = new QPushButton(QStringLiteral("Giriş"), this);
+    btnEvet->setObjectName("btnEvet");
+    btnEvet->setDefault(true);
+    btnHayir = new QPushButton(QStringLiteral("Vazgeç"), this);
+    btnHayir->setObjectName("btnHayir");
+    chkLocal = new QCheckBox(QStringLiteral("Local"), this);
+    chkLocal->setObjectName("chkLocal");
+    chkLocal->setVisible(false);
+    chkSifre = new QCheckBox(QStringLiteral("Şifremi Hatırla"), this);
+    chkSifre->setObjectName("chkSifre");
+
+    auto *form = new QGridLayout;
+    form->addWidget(lblKod, 0, 0);
+    form->addWidget(edtKullaniciKodu, 0, 1);
+    form->addWidget(lblSifre, 1, 0);
+    form->addWidget(edtKullaniciSifre, 1, 1);
+    auto *kutular = new QHBoxLayout;
+    kutular->addWidget(chkSifre);
+    kutular->addWidget(chkLocal);
+    kutular->addStretch();
+    form->addLayout(kutular, 2, 1);
+    auto *dugmeler = new QHBoxLayout;
+    dugmeler->addStretch();
+    dugmeler->addWidget(btnEvet);
+    dugmeler->addWidget(btnHayir);
+    auto *baglantilar = new QHBoxLayout;
+    baglantilar->addWidget(lblPortKontrol);
+    baglantilar->addStretch();
+    baglantilar->addWidget(LinkLabel);
+
+    auto *sag = new QVBoxLayout;
+    sag->addWidget(lblTerminal);
+    sag->addStretch();
+    sag->addLayout(form);
+    sag->addLayout(dugmeler);
+    sag->addStretch();
+    sag->addLayout(baglantilar);
+    sag->addWidget(lblVersiyon);
+    sag->addWidget(Label1);
+
+    auto *ana = new QHBoxLayout(this);
+    ana->addWidget(ImageLogo);
+    ana->addLayout(sag);
+    ana->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The cursor starts in the password field.
+    setTabOrder(edtKullaniciSifre, btnEvet);
+    setTabOrder(btnEvet, btnHayir);
+    setTabOrder(btnHayir, chkSifre);
+    setTabOrder(chkSifre, chkLocal);
+    setTabOrder(chkLocal, edtKullaniciKodu);
+    for (QWidget *w : {static_cast<QWidget *>(edtKullaniciKodu), static_cast<QWidget *>(edtKullaniciSifre),
+                       static_cast<QWidget *>(chkLocal), static_cast<QWidget *>(chkSifre)})
+        w->installEventFilter(this);
+
+    connect(btnEvet, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnHayir, &QPushButton::clicked, this, &QDialog::reject);
+    connect(lblPortKontrol, &QLabel::linkActivated, this, [this] { lblPortKontrolClick(); });
+    connect(LinkLabel, &QLabel::linkActivated, this, [this] { LinkLabelClick(); });
+
+    FormCreate();
+}
+
+void TfrmGirisEkrani::FormCreate()
+{
+    lblVersiyon->setText("Versiyon: " + DosyaVersiyonu(QCoreApplication::applicationFilePath()));
+    fGirisSekli = KurulumAyarlari::zevinfo("MP").trimmed().toInt();
+    m_kullanici.TerninalNo = KurulumAyarlari::zevinfo("TerminalNo").trimmed().toInt();
+    chkLocal->setVisible(fGirisSekli == TDataListeModul::Plasiyer);
+}
+
+void TfrmGirisEkrani::setGirisSekli(int girisSekli)
+{
+    fGirisSekli = girisSekli;
+    chkLocal->setVisible(fGirisSekli == TDataListeModul::Plasiyer);
+}
+
+void TfrmGirisEkrani::showEvent(QShowEvent *olay)
+{
+    QDialog::showEvent(olay);
+    if (QWidget *ana = parentWidget())
+        move(ana->frameGeometry().center() - rect().center());
+    FormShow();
+    edtKullaniciSifre->setFocus();
+}
+
+void TfrmGirisEkrani::FormShow()
+{
+    m_girisAcik = true;
+    // The web login picture is off in this edition (GirisResmi): the built-in one is shown.
+    ImageLogo->setPixmap(girisResmi(ImageLogo->width(), ImageLogo->height()));
+    edtKullaniciKodu->setText(IniOku(AyarDosyasi, Bolum, "bayi_kodu"));
+    chkLocal->setChecked(ayarSecili(IniOku(AyarDosyasi, Bolum, "local", "False")));
+    chkSifre->setChecked(ayarSecili(IniOku(AyarDosyasi, Bolum, "PassChk", "False")));
+    lblTerminal->setText("Terminal : " + QString::number(m_kullanici.TerninalNo));
+    // The remembered password is kept enciphered with the settings cipher.
+    edtKullaniciSifre->setText(chkSifre->isChecked() ? m_ayarlar.Coz(IniOku(AyarDosyasi, Bolum, "Pass"))
+                                                     : QString());
+}
+
+void TfrmGirisEkrani::done(int sonuc)
+{
+    if (!FormCloseQuery(sonuc))
+        return;
+    QDialog::done(sonuc);
+    FormClose();
+}
+
+bool TfrmGirisEkrani::FormCloseQuery(int sonuc)
+{
+    // A close request while a login runs is ignored; the running one decides.
+    if (!m_girisAcik)
+        return false;
+    m_girisAcik = false;
+    GirisSonu sonu(m_girisAcik, m_preloader);
+    SurecBayraklari::OturumAcik = false;
+    if (m_preloader)
+        m_preloader->goster();
+
+    m_ayarlar.SetLocalConnection(chkLocal->isChecked());
+    if (sonuc != QDialog::Accepted)
+        return true;
+    // A newer version was installed by the update wizard: the program ends.
+    if (guncellemeKontrol && guncellemeKontrol())
+        return true;
+    return girisSonucu(m_veri.KullaniciGirisTest(edtKullaniciKodu->text(), edtKullaniciSifre->text(), false,
+                                                 fGirisSekli));
+}
+
+TfrmGirisEkrani::SonucDavranisi TfrmGirisEkrani::sonucDavranisi(int sonuc)
+{
+    switch (sonuc) {
+    case TDataListeModul::BaglantiYok:
+        return {"Veritabanına bağlanılamadı,Daha sonra tekrar deneyiniz...", true};
+    case TDataListeModul::TanimEksik:
+        return {"Tanımlamalarınızla ilgili bir problem var. Satıcınızı arayın", false};
+    case 3:
+        return {"Ana makinaya ulaşılamadı... Internet bağlantınızı kontrol edin,yada Satıcı firma ile görüşünüz..",
+                false};
+    case TDataListeModul::SifreYanlis:
+        return {"Şifreniz yanlış tekrar deneyiniz...", true};
+    case TDataListeModul::SatirYok:
+        return {"Terminal Ayarları bulunamadı...", false};
+    default:
+        return {};
+    }
+}
+
+bool TfrmGirisEkrani::girisSonucu(int sonuc)
+{
+    if (sonuc == TDataListeModul::Basarili) {
+        const QString kod = edtKullaniciKodu->text();
+        m_kullanici.KullaniciKodu = kod;
+        IniYaz(AyarDosyasi, Bolum, "bayi_kodu", kod);
+        IniYaz(AyarDosyasi, Bolum, "Terminal", QString::number(m_kullanici.TerninalNo));
+        SurecBayraklari::OturumAcik = true;
+        if (fGirisSekli == TDataListeModul::Musteri && musteriYukle)
+            musteriYukle(kod);
+        if (edtKullaniciSifre->text() == IlkSifre)
+            SurecBayraklari::IlkSifreDegisimi = true;
+        return true;
+    }
+    const SonucDavranisi davranis = sonucDavranisi(sonuc);
+    if (!davranis.mesaj.isEmpty())
+        MesajGoster(davranis.mesaj, 1);
+    return !davranis.acikKalir;
+}
+
+void TfrmGirisEkrani::FormClose()
+{
+    IniYaz(AyarDosyasi, Bolum, "local", evetHayir(chkLocal->isChecked()));
+    IniYaz(AyarDosyasi, Bolum, "PassChk", evetHayir(chkSifre->isChecked()));
+    IniYaz(AyarDosyasi, Bolum, "Pass",
+           chkSifre->isChecked() ? m_ayarlar.Sifrele(edtKullaniciSifre->text()) : QString());
+}
+
+bool TfrmGirisEkrani::eventFilter(QObject *nesne, QEvent *olay)
+{
+    // Enter moves to the next control, as on the program's other forms.
+    if (olay->type() == QEvent::KeyPress) {
+        const int tus = static_cast<QKeyEvent *>(olay)->key();
+        if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(nesne, olay);
+}
+
+void TfrmGirisEkrani::lblPortKontrolClick()
+{
+    TfrmTransfer pencere(m_veri, m_ayarlar, this);
+    pencere.exec();
+}
+
+void TfrmGirisEkrani::LinkLabelClick()
+{
+    const QString yol = DestekProgrami::yol();
+    if (!QFileInfo(yol).isFile()) {
+        MesajGoster("Uzaktan destek programı bulunamadı: " + QFileInfo(yol).fileName(), 1);
+        return;
+    }
+    if (!DestekProgrami::baslat(yol))
+        MesajGoster("Uzaktan destek programı başlatılamadı: " + QFileInfo(yol).fileName(), 1);
+}

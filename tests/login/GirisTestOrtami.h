@@ -1,0 +1,99 @@
+#pragma once
+#include "GeciciProgramKlasoru.h"
+#include "appdb/SemaKurucu.h"
+#include "appdb/UygulamaVeritabani.h"
+#include "appdb/demo/DemoDunyasi.h"
+#include "common/IniDosyasi.h"
+#include "common/Mesajlar.h"
+#include "common/SurecBayraklari.h"
+#include "data/Baglanti.h"
+#include "data/TDataListeModul.h"
+#include "login/TProgramUser.h"
+#include "settings/KurulumAyarlari.h"
+#include "settings/TProperties.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A program folder with the small demo world on SQLite. The world is built once per
+// process into a template folder and copied for every test, so each test may change
+// passwords freely.
+class GirisTestOrtami : public ::testing::Test
+{
+protected:
+    static QTemporaryDir &sablon()
+    {
+        static QTemporaryDir klasor;
+        static const bool kuruldu = [] {
+            const QString onceki = ProgramKlasoru::yol();
+            ProgramKlasoru::ayarla(klasor.path());
+            UygulamaVeritabani::hazirla();
+            bool tamam = TProperties::DemoAyarlariYaz(klasor.path(), "dorvex", "dorvex", "demo");
+            {
+                TProperties ayarlar;
+                TProgramUser kullanici;
+                TDataListeModul modul(ayarlar, kullanici);
+                Baglanti kurulum(modul.uygulamaBaglantisi("kurulum"));
+                kurulum.ac();
+                SemaKurucu::kur(kurulum);
+                DemoDunyasiKur(kurulum, DemoBoyutu::Kucuk);
+            }
+            ProgramKlasoru::ayarla(onceki);
+            return tamam;
+        }();
+        EXPECT_TRUE(kuruldu);
+        return klasor;
+    }
+
+    void SetUp() override
+    {
+        const QDir kaynak(sablon().path());
+        for (const QString &ad : kaynak.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(kaynak.filePath(ad), m_klasor.dosya(ad))) << ad.toStdString();
+        kurulumYaz(1, TDataListeModul::Musteri);
+        MesajYakalayiciAyarla([this](const MesajOlayi &olay) {
+            m_mesajlar.append(olay);
+            return true;
+        });
+        m_ayarlar = std::make_unique<TProperties>();
+        m_modul = std::make_unique<TDataListeModul>(*m_ayarlar, m_kullanici);
+    }
+
+    void TearDown() override
+    {
+        MesajYakalayiciAyarla(nullptr);
+        SurecBayraklari::OturumAcik = false;
+        SurecBayraklari::IlkSifreDegisimi = false;
+    }
+
+    void kurulumYaz(int terminal, int girisSekli)
+    {
+        IniYaz(KurulumAyarlari::DosyaAdi, "Kurulum", "TerminalNo", QString::number(terminal));
+        IniYaz(KurulumAyarlari::DosyaAdi, "Kurulum", "MP", QString::number(girisSekli));
+    }
+
+    // Makes the database unreachable: a server engine on a port where nothing listens.
+    void veritabaniniKopar()
+    {
+        IniYaz("Ayarlar.ini", "Connect", "Engine", "postgresql");
+        IniYaz("Ayarlar.ini", "Connect", "Host", m_ayarlar->Sifrele("127.0.0.1"));
+        IniYaz("Ayarlar.ini", "Connect", "Port", m_ayarlar->Sifrele("9"));
+    }
+
+    QStringList mesajMetinleri() const
+    {
+        QStringList metinler;
+        for (const MesajOlayi &o : m_mesajlar)
+            metinler << o.metin;
+        return metinler;
+    }
+
+    GeciciProgramKlasoru m_klasor;
+    TProgramUser m_kullanici;
+    std::unique_ptr<TProperties> m_ayarlar;
+    std::unique_ptr<TDataListeModul> m_modul;
+    QList<MesajOlayi> m_mesajlar;
+};
