@@ -1,6 +1,7 @@
 #include "app/Kaynaklar.h"
 #include "app/TekKopya.h"
 #include "app/TfrmListeMain.h"
+#include "app/TurVeritabani.h"
 #include "app/Tur.h"
 #include "app/YardimciPencereler.h"
 #include "appdb/UygulamaVeritabani.h"
@@ -8,6 +9,7 @@
 #include "common/ProgramKlasoru.h"
 #include "login/GirisTuru.h"
 #include "data/TDataListeModul.h"
+#include "ui/RehberTuru.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -67,6 +69,7 @@ int main(int argc, char **argv)
     if (komut.isSet(tur)) {
         UygulamaVeritabani::hazirla();
         girisPencereleriniTuraEkle();
+        rehberPencereleriniTuraEkle(turVeritabani);
         return Tur::calistir(komut.value(tur)) == 0 ? 0 : 1;
     }
 
