@@ -62,8 +62,21 @@ void TfrmListeMain::baslangicAdimlari()
             AyarlarYukle();
         return true;
     });
+    m_baslangic.ekle(6, "Müşteri seçimi", [this] {
+        if (!SurecBayraklari::OturumAcik || musteriSecimiHazirla())
+            return true;
+        // A representative who picks no customer has nothing to work on: the program ends
+        // without the exit question.
+        SurecBayraklari::OturumAcik = false;
+        return false;
+    });
     m_baslangic.ekle(8, "EkranHazirla", [this] {
         EkranHazirla();
+        return true;
+    });
+    m_baslangic.ekle(9, "PlasiyerListesiYukle", [this] {
+        if (SurecBayraklari::OturumAcik)
+            PlasiyerListesiYukle();
         return true;
     });
     m_baslangic.ekle(13, "Pencere başlığı", [this] {

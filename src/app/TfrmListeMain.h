@@ -7,7 +7,9 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QLabel;
+class QStandardItemModel;
 class QTabWidget;
 class QTimer;
 class QToolBar;
@@ -62,6 +64,16 @@ public:
     // Makes a customer the current one: the user's customer fields, the name bar and the
     // status bar follow it.
     void MusteriYukle(const QString &kod);
+    // The representatives that serve customers (value in Qt::UserRole, text shown); the
+    // representative choices of the search and the representative desk use it.
+    QStandardItemModel *plasiyerListesi() const { return m_plasiyerListesi; }
+
+public slots:
+    // "Cari Rehber" (Ctrl+F1, Ctrl+1): a representative picks another customer; a customer
+    // with several accounts of the same owner switches between them.
+    void ackCariSecimExecute();
+
+public:
 
     void ActivePrg();
     void DeactivePrg();
@@ -82,6 +94,7 @@ private:
     QWidget *bannerPaneli();
     QWidget *footerPaneli();
     void isAlaniSayfalari();
+    void eylemler();
     void durumCubugu();
     void zamanlayicilar();
     void baslangicAdimlari();
@@ -98,6 +111,12 @@ private:
     // representative.
     void yetkiVeKilitMesajlari();
     void kilitMesaji();
+    // Start: a representative must pick a customer (false: none picked); a customer with
+    // several accounts is offered the selection.
+    bool musteriSecimiHazirla();
+    void cariSecimiGoster(bool gorunur);
+    void PlasiyerListesiYukle();
+    void TemsilciBilgisiYukle();
     void SimgeleriYenile();
     void FormResize();
     bool FormMouseWheel(QObject *nesne, class QWheelEvent *olay);
@@ -115,6 +134,8 @@ private:
     QHash<QString, QAction *> m_dugmeler;        // toolbar buttons by name
     QHash<QString, QToolButton *> m_sayfaDugmesi; // work-area page → its toolbar button
 
+    QAction *m_ackCariSecim = nullptr;
+    QStandardItemModel *m_plasiyerListesi = nullptr;
     QToolBar *m_tbrMain = nullptr;
     QButtonGroup *m_sayfaDugmeleri = nullptr;
     QTabWidget *m_isAlani = nullptr;

@@ -2,14 +2,17 @@
 
 #include "app/CalismaSaati.h"
 #include "common/Mesajlar.h"
+#include "login/TemsilciKarti.h"
 #include "settings/TProperties.h"
 #include "ui/Simgeler.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QStandardItemModel>
 #include <QStatusBar>
 #include <QStyleFactory>
 #include <QTabBar>
@@ -138,9 +141,23 @@ void TfrmListeMain::arayuzuKur()
     setCentralWidget(merkez);
 
     isAlaniSayfalari();
+    eylemler();
     durumCubugu();
     zamanlayicilar();
     baslangicAdimlari();
+}
+
+void TfrmListeMain::eylemler()
+{
+    m_ackCariSecim = new QAction(QStringLiteral("Cari Rehber"), this);
+    m_ackCariSecim->setObjectName("ackCariSecim");
+    m_ackCariSecim->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_1)});
+    m_ackCariSecim->setShortcutContext(Qt::ApplicationShortcut);
+    m_ackCariSecim->setEnabled(false); // the start sequence offers it to whom it concerns
+    addAction(m_ackCariSecim);
+    connect(m_ackCariSecim, &QAction::triggered, this, &TfrmListeMain::ackCariSecimExecute);
+    connect(findChild<QToolButton *>("btnCariRehber"), &QToolButton::clicked, m_ackCariSecim, &QAction::trigger);
+    m_plasiyerListesi = new QStandardItemModel(this);
 }
 
 QToolBar *TfrmListeMain::anaAracCubugu()
@@ -223,9 +240,7 @@ QFrame *TfrmListeMain::musteriAdiCubugu()
     doviz->hide();
     satir->addWidget(doviz);
 
-    auto *temsilci = new QLabel(cubuk);
-    temsilci->setObjectName("lblTemsilciAdi");
-    satir->addWidget(temsilci);
+    satir->addWidget(new TemsilciKarti(cubuk));
     return cubuk;
 }
 

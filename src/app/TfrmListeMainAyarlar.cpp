@@ -24,6 +24,7 @@ void TfrmListeMain::AyarlarYukle()
     if (!ayarlar.bos())
         ekranAyarlariniUygula(AyarlarKaydiniUygula(ayarlar.kayit(), *m_ayarlar));
     kullaniciTipiAyarlari();
+    TemsilciBilgisiYukle();
 }
 
 void TfrmListeMain::ekranAyarlariniUygula(const EkranAyarlari &e)

@@ -1,13 +1,34 @@
 #include "TfrmListeMain.h"
 
+#include "data/IfadeKatalogu.h"
+#include "data/Sorgu.h"
 #include "data/TDataListeModul.h"
 #include "common/Mesajlar.h"
 #include "login/TProgramUser.h"
+#include "login/TemsilciKarti.h"
 #include "settings/TProperties.h"
+#include "ui/TRehber.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QStandardItemModel>
 
-// The current customer in the window: the name bar and the status bar.
+// The current customer in the window: the name bar, the status bar, and the ways a
+// representative (or a customer with several accounts) changes it.
+
+namespace {
+const Ifade qryPlasiyerListesi{
+    "qryPlasiyerListesi",
+    "SELECT PLASIYER_KODU,PLASIYER_KODU AS PLS1 FROM TB_CARISABIT WHERE ISNULL(PLASIYER_KODU,'') <> '' "
+    "GROUP BY (PLASIYER_KODU) ORDER BY (PLASIYER_KODU)"};
+
+// A condition on the owner group: the value comes from the database, quoted as a literal.
+QString ayniCariKisiti(const QString &ayniCari)
+{
+    return QStringLiteral("AND AYNICARI <> '' AND AYNICARI =") + QLatin1Char('\'')
+        + QString(ayniCari).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+}
 
 void TfrmListeMain::MusteriYukle(const QString &kod)
 {
@@ -20,6 +41,69 @@ void TfrmListeMain::MusteriYukle(const QString &kod)
     for (int i = 0; i < 5; ++i)
         findChild<QLabel *>(QString("pnlDurum%1").arg(i))->setText(paneller[i]);
     // The basket and the search pages refresh themselves for the new customer once they exist.
+}
+
+bool TfrmListeMain::musteriSecimiHazirla()
+{
+    TProgramUser &u = *m_kullanici;
+    if (u.Plasiyermi == QLatin1String("E")) {
+        cariSecimiGoster(true);
+        QString kod;
+        TRehber::RehberCreate(rbCari, false, kod, u.PlasiyerCariKisit, m_veri->dbSirket());
+        if (kod.isEmpty())
+            return false;
+        MusteriYukle(kod);
+        return true;
+    }
+    if (m_ayarlar->CokluCari && AyniCariVarMi(m_veri->dbSirket(), u.AyniCari))
+        cariSecimiGoster(true);
+    return true;
+}
+
+void TfrmListeMain::cariSecimiGoster(bool gorunur)
+{
+    m_ackCariSecim->setEnabled(gorunur);
+    dugmeGoster("btnCariRehber", gorunur);
+}
+
+void TfrmListeMain::ackCariSecimExecute()
+{
+    if (!m_veri || !m_veri->BaglantiKontrol())
+        return;
+    TProgramUser &u = *m_kullanici;
+    QString kod;
+    if (u.Plasiyermi == QLatin1String("E")) {
+        TRehber::RehberCreate(rbCari, false, kod, u.PlasiyerCariKisit, m_veri->dbSirket());
+        if (!kod.isEmpty())
+            MusteriYukle(kod);
+        // Whether or not another customer was picked, the current one's locks are shown.
+        kilitMesaji();
+    } else if (m_ayarlar->CokluCari) {
+        TRehber::RehberCreate(rbMusteri, false, kod, {ayniCariKisiti(u.AyniCari)}, m_veri->dbSirket());
+        if (!kod.isEmpty())
+            MusteriYukle(kod);
+    }
+}
+
+void TfrmListeMain::PlasiyerListesiYukle()
+{
+    Sorgu q(m_veri->dbSirket(), qryPlasiyerListesi);
+    q.ac();
+    if (q.bos())
+        return;
+    m_plasiyerListesi->clear();
+    for (bool var = true; var; var = q.sonraki()) {
+        auto *satir = new QStandardItem(q.deger("PLS1").toString());
+        satir->setData(q.deger("PLASIYER_KODU").toString(), Qt::UserRole);
+        m_plasiyerListesi->appendRow(satir);
+    }
+}
+
+void TfrmListeMain::TemsilciBilgisiYukle()
+{
+    auto *kart = findChild<TemsilciKarti *>("grpTemsilci");
+    kart->setSohbetSunucusu(m_ayarlar->SohbetSunucusu());
+    kart->TemsilciBilgisiYukle(m_veri->dbSirket(), m_kullanici->CariPlasiyerKodu);
 }
 
 void TfrmListeMain::yetkiVeKilitMesajlari()

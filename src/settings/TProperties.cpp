@@ -25,6 +25,8 @@ const char *const VarsayilanPort =
 const char *const IniAdi = "Ayarlar.ini";
 const char *const BolumConnect = "Connect";
 const char *const BolumMail = "Mail";
+const char *const BolumGenel = "Genel";
+const char *const VarsayilanSohbetSunucusu = "api.whatsapp.com";
 
 // The SQL Server client alias: TCP/IP network library on port 2500.
 const char *const TakmaAdAnahtari = "\\Microsoft\\MSSQLServer\\Client\\ConnectTo";
@@ -150,6 +152,13 @@ int TProperties::GetPort() const
         throw AyarHatasi(QStringLiteral("Ayarlar.ini: Connect/Port değeri '%1' geçerli bir sayı değil")
                              .arg(port));
     return deger;
+}
+
+QString TProperties::SohbetSunucusu() const
+{
+    return IniOku(IniDosyasi(), BolumGenel, QStringLiteral("SohbetSunucusu"),
+                  QString::fromLatin1(VarsayilanSohbetSunucusu))
+        .trimmed();
 }
 
 Motor TProperties::VeritabaniMotoru() const

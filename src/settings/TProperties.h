@@ -52,6 +52,9 @@ public:
     // Deciphered Connect/Port (the edition's default when absent). Throws AyarHatasi when
     // the entry cannot be deciphered or is not a number.
     int GetPort() const;
+    // Host of the click-to-chat messaging service the representative card links to:
+    // Ayarlar.ini [Genel] SohbetSunucusu, by default the public WhatsApp address.
+    QString SohbetSunucusu() const;
     // The database engine of Connect/Engine (plain text): "postgresql" or, by default, SQLite.
     Motor VeritabaniMotoru() const;
 

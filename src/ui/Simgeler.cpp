@@ -43,6 +43,33 @@ QIcon simge(const QString &ad)
     return QIcon(":/icons/" + ad + ".png");
 }
 
+QIcon sohbet()
+{
+    QPixmap resim(48, 48);
+    resim.fill(Qt::transparent);
+    QPainter boya(&resim);
+    boya.setRenderHint(QPainter::Antialiasing);
+    QPainterPath balon;
+    balon.addEllipse(QRectF(5, 4, 38, 36));
+    QPainterPath kuyruk;
+    kuyruk.moveTo(10, 31);
+    kuyruk.lineTo(5, 44);
+    kuyruk.lineTo(20, 38);
+    kuyruk.closeSubpath();
+    balon = balon.united(kuyruk);
+    QLinearGradient dolgu(0, 4, 0, 44);
+    dolgu.setColorAt(0, QColor(90, 215, 110));
+    dolgu.setColorAt(1, QColor(30, 160, 70));
+    boya.setPen(QPen(QColor(20, 120, 50), 1.5));
+    boya.setBrush(dolgu);
+    boya.drawPath(balon);
+    boya.setPen(Qt::NoPen);
+    boya.setBrush(Qt::white);
+    for (int i = 0; i < 3; ++i)
+        boya.drawEllipse(QPointF(15 + i * 9, 22), 3, 3);
+    return QIcon(resim);
+}
+
 QIcon sepet()
 {
     QPixmap resim(48, 48);

@@ -9,6 +9,7 @@ namespace Simgeler {
 
 QIcon simge(const QString &ad);     // a resource icon by file name without extension
 QIcon sepet();                      // shopping cart of the basket button
+QIcon sohbet();                     // green speech bubble: message the representative
 
 // Stock state codes: "1VAR", "2KRT", "3YOL", "3ARA", "3MAL", "3TOP", "4SU", "5YOK".
 // Any other code gives a null pixmap (the cell stays empty).

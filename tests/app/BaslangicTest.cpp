@@ -2,9 +2,16 @@
 #include "app/TfrmListeMain.h"
 #include "login/GirisTestOrtami.h"
 
+#include "data/Sorgu.h"
+
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -29,6 +36,67 @@ protected:
             giris->findChild<QLineEdit *>("edtKullaniciSifre")->setText(sifre);
             giris->findChild<QPushButton *>("btnEvet")->click();
         });
+    }
+
+    // What the customer lookup showed when it opened and was searched with empty fields.
+    struct RehberGorunumu
+    {
+        QString baslik;
+        QStringList kodlar;
+        QSet<QString> plasiyerler; // the "Pls Kodu" column, when the lookup has one
+    };
+
+    // Answers the next customer lookup: lists everything, then picks `kod` by typing it
+    // into the code field and pressing Enter twice; an empty code cancels.
+    static void rehberdenSec(const QString &kod, RehberGorunumu *gorunum)
+    {
+        adiVerilenModalPencere("TBaseRehberForm", [kod, gorunum](QWidget *rehber) {
+            auto *izgara = rehber->findChild<QTableView *>("grdRehber");
+            rehber->findChild<QPushButton *>("btnBul")->click();
+            const QAbstractItemModel *m = izgara->model();
+            gorunum->baslik = rehber->windowTitle();
+            for (int r = 0; r < m->rowCount(); ++r) {
+                gorunum->kodlar << m->index(r, 0).data().toString();
+                for (int c = 0; c < m->columnCount(); ++c)
+                    if (m->headerData(c, Qt::Horizontal).toString() == "Pls Kodu")
+                        gorunum->plasiyerler << m->index(r, c).data().toString();
+            }
+            if (kod.isEmpty()) {
+                rehber->findChild<QPushButton *>("btnIptal")->click();
+                return;
+            }
+            auto *alan = rehber->findChild<QLineEdit *>("cari_kod");
+            alan->setText(kod);
+            QTest::keyClick(alan, Qt::Key_Return);
+            QTest::keyClick(izgara, Qt::Key_Return);
+            if (rehber->isVisible()) // the pick failed: fail the test, do not hang it
+                rehber->findChild<QPushButton *>("btnIptal")->click();
+        });
+    }
+
+    bool baslat()
+    {
+        m_pencere->show();
+        return kosulBekle([&] { return m_pencere->baslatildi(); }, 20000);
+    }
+
+    bool mesajVar(const QString &metin) const
+    {
+        for (const MesajOlayi &olay : m_mesajlar)
+            if (olay.metin == metin)
+                return true;
+        return false;
+    }
+
+    // The login sessions of a user that were never logged out, read over a fresh connection.
+    qint64 acikOturumlar(const QString &kullanici)
+    {
+        Baglanti baglanti(m_veri->uygulamaBaglantisi("test"));
+        baglanti.ac();
+        Sorgu q(baglanti, "SELECT COUNT(*) FROM tb_oturum WHERE kullanici_kodu = :K AND cikis_zamani IS NULL");
+        q.bagla("K", kullanici);
+        q.ac();
+        return q.kayit().value(0).toLongLong();
     }
 
     std::unique_ptr<TfrmListeMain> m_pencere;
@@ -75,6 +143,111 @@ TEST_F(BaslangicTest, InitialPasswordForcesTheChangeBeforeTheWindowIsUsed)
     ASSERT_TRUE(kosulBekle([&] { return m_pencere->baslatildi(); }, 20000));
     EXPECT_EQ(goruldu, "TfrmUserPasswordChange");
     EXPECT_TRUE(SurecBayraklari::IlkSifreDegisimi);
+}
+
+TEST_F(BaslangicTest, RepresentativePicksHisCustomerAtStartAndSeesItsLock)
+{
+    kurulumYaz(1, TDataListeModul::Plasiyer);
+    girisYap("P01", "1234");
+    RehberGorunumu gorunum;
+    rehberdenSec("C0031", &gorunum); // status B
+    ASSERT_TRUE(baslat());
+
+    EXPECT_EQ(gorunum.baslik, "Cari Rehber");
+    EXPECT_EQ(gorunum.plasiyerler, QSet<QString>{"P01"}) << "the login's restriction limits the lookup";
+    EXPECT_GT(gorunum.kodlar.size(), 2);
+    EXPECT_EQ(m_pencere->kullanici().CariKodu, "C0031");
+    EXPECT_EQ(m_pencere->findChild<QLabel *>("pnlDurum0")->text(), "Kodu : C0031");
+    EXPECT_TRUE(mesajVar("Müşteri Fatura işlemlerine kilitli"));
+    EXPECT_TRUE(m_pencere->dugmeGorunurMu("btnCariRehber"));
+    EXPECT_TRUE(m_pencere->findChild<QAction *>("ackCariSecim")->isEnabled());
+
+    Sorgu temsilciler(m_veri->dbSirket(), "SELECT COUNT(DISTINCT PLASIYER_KODU) FROM tb_carisabit WHERE PLASIYER_KODU <> ''");
+    temsilciler.ac();
+    EXPECT_EQ(m_pencere->plasiyerListesi()->rowCount(), temsilciler.kayit().value(0).toInt());
+
+    Sorgu kart(m_veri->dbSirket(), "SELECT ACIKLAMA FROM TB_PLSKAYIT WHERE KOD = :K");
+    kart.bagla("K", m_pencere->kullanici().CariPlasiyerKodu);
+    kart.ac();
+    ASSERT_FALSE(kart.bos());
+    EXPECT_TRUE(m_pencere->findChild<QWidget *>("grpTemsilci")->isVisible());
+    EXPECT_EQ(m_pencere->findChild<QLabel *>("lblTemsilciAdi")->text(), kart.deger("ACIKLAMA").toString());
+}
+
+TEST_F(BaslangicTest, RepresentativeWhoPicksNoCustomerEndsTheProgramWithoutQuestionOrLogout)
+{
+    kurulumYaz(1, TDataListeModul::Plasiyer);
+    girisYap("P01", "1234");
+    RehberGorunumu gorunum;
+    rehberdenSec(QString(), &gorunum);
+    m_pencere->show();
+    ASSERT_TRUE(kosulBekle([&] { return !m_pencere->isVisible(); }, 20000));
+    EXPECT_EQ(gorunum.baslik, "Cari Rehber");
+    EXPECT_FALSE(SurecBayraklari::OturumAcik);
+    EXPECT_FALSE(m_pencere->baslatildi());
+    for (const MesajOlayi &olay : m_mesajlar)
+        EXPECT_NE(olay.tur, MesajOlayi::Tur::Soru) << olay.metin.toStdString();
+    EXPECT_EQ(acikOturumlar("P01"), 1) << "the session is left as it was";
+}
+
+TEST_F(BaslangicTest, CariRehberChangesTheRepresentativesCustomerOrKeepsIt)
+{
+    kurulumYaz(1, TDataListeModul::Plasiyer);
+    girisYap("P01", "1234");
+    RehberGorunumu ilk;
+    rehberdenSec("C0001", &ilk);
+    ASSERT_TRUE(baslat());
+    ASSERT_EQ(m_pencere->kullanici().CariKodu, "C0001");
+    QAction *secim = m_pencere->findChild<QAction *>("ackCariSecim");
+    EXPECT_TRUE(secim->shortcuts().contains(QKeySequence("Ctrl+F1")));
+    EXPECT_TRUE(secim->shortcuts().contains(QKeySequence("Ctrl+1")));
+
+    m_mesajlar.clear();
+    RehberGorunumu ikinci;
+    rehberdenSec("C0031", &ikinci);
+    m_pencere->findChild<QToolButton *>("btnCariRehber")->click();
+    EXPECT_EQ(m_pencere->kullanici().CariKodu, "C0031");
+    EXPECT_EQ(ikinci.plasiyerler, QSet<QString>{"P01"});
+    EXPECT_TRUE(mesajVar("Müşteri Fatura işlemlerine kilitli"));
+
+    // A cancelled pick keeps the customer, and its lock is shown again.
+    m_mesajlar.clear();
+    RehberGorunumu iptal;
+    rehberdenSec(QString(), &iptal);
+    secim->trigger();
+    EXPECT_FALSE(iptal.kodlar.isEmpty());
+    EXPECT_EQ(m_pencere->kullanici().CariKodu, "C0031");
+    EXPECT_TRUE(mesajVar("Müşteri Fatura işlemlerine kilitli"));
+}
+
+TEST_F(BaslangicTest, CustomerWithSeveralAccountsSwitchesAmongThemOnly)
+{
+    girisYap("C0001", "1234");
+    ASSERT_TRUE(baslat());
+    ASSERT_TRUE(m_pencere->ayarlar().CokluCari);
+    ASSERT_TRUE(m_pencere->dugmeGorunurMu("btnCariRehber"));
+
+    Sorgu grup(m_veri->dbSirket(), "SELECT cari_kod FROM tb_carisabit WHERE AYNICARI = :G ORDER BY cari_kod");
+    grup.bagla("G", m_pencere->kullanici().AyniCari);
+    QStringList beklenen;
+    for (grup.ac(); !grup.sonda(); grup.sonraki())
+        beklenen << grup.deger("cari_kod").toString();
+    ASSERT_GT(beklenen.size(), 1);
+
+    RehberGorunumu gorunum;
+    rehberdenSec(beklenen.last(), &gorunum);
+    m_pencere->findChild<QToolButton *>("btnCariRehber")->click();
+    EXPECT_EQ(gorunum.kodlar, beklenen);
+    EXPECT_EQ(m_pencere->kullanici().CariKodu, beklenen.last());
+}
+
+TEST_F(BaslangicTest, CustomerWithoutSiblingAccountsIsNotOfferedTheSelection)
+{
+    girisYap("C0003", "1234");
+    ASSERT_TRUE(baslat());
+    EXPECT_TRUE(m_pencere->kullanici().AyniCari.isEmpty());
+    EXPECT_FALSE(m_pencere->dugmeGorunurMu("btnCariRehber"));
+    EXPECT_FALSE(m_pencere->findChild<QAction *>("ackCariSecim")->isEnabled());
 }
 
 } // namespace

@@ -34,7 +34,8 @@ QString telefon(DemoRastgele &r, const QString &kod)
 
 QString cepTelefonu(DemoRastgele &r)
 {
-    return QStringLiteral("0 (5%1) %2 %3 %4")
+    // Mobile numbers are written as dialled, so that "9" + the digits is the international form.
+    return QStringLiteral("05%1 %2 %3 %4")
         .arg(r.sec(QStringList{"32", "33", "35", "42", "44", "05", "06", "52", "53", "55"}))
         .arg(r.aralik(200, 999))
         .arg(r.aralik(10, 99))
