@@ -12,6 +12,7 @@
 #include "login/TProgramUser.h"
 #include "settings/KurulumAyarlari.h"
 #include "settings/TProperties.h"
+#include "ui/EnterIleIlerle.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -159,9 +160,7 @@ TfrmGirisEkrani::TfrmGirisEkrani(TDataListeModul &veri, TProperties &ayarlar, TP
     setTabOrder(btnHayir, chkSifre);
     setTabOrder(chkSifre, chkLocal);
     setTabOrder(chkLocal, edtKullaniciKodu);
-    for (QWidget *w : {static_cast<QWidget *>(edtKullaniciKodu), static_cast<QWidget *>(edtKullaniciSifre),
-                       static_cast<QWidget *>(chkLocal), static_cast<QWidget *>(chkSifre)})
-        w->installEventFilter(this);
+    EnterIleIlerle({edtKullaniciKodu, edtKullaniciSifre, chkLocal, chkSifre});
 
     connect(btnEvet, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnHayir, &QPushButton::clicked, this, &QDialog::reject);
@@ -282,19 +281,6 @@ void TfrmGirisEkrani::FormClose()
     IniYaz(AyarDosyasi, Bolum, "PassChk", evetHayir(chkSifre->isChecked()));
     IniYaz(AyarDosyasi, Bolum, "Pass",
            chkSifre->isChecked() ? m_ayarlar.Sifrele(edtKullaniciSifre->text()) : QString());
-}
-
-bool TfrmGirisEkrani::eventFilter(QObject *nesne, QEvent *olay)
-{
-    // Enter moves to the next control, as on the program's other forms.
-    if (olay->type() == QEvent::KeyPress) {
-        const int tus = static_cast<QKeyEvent *>(olay)->key();
-        if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(nesne, olay);
 }
 
 void TfrmGirisEkrani::lblPortKontrolClick()

@@ -6,6 +6,7 @@
 #include "data/Sorgu.h"
 #include "data/TDataListeModul.h"
 #include "login/TProgramUser.h"
+#include "ui/EnterIleIlerle.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -82,8 +83,8 @@ TfrmUserPasswordChange::TfrmUserPasswordChange(bool zorunlu, TDataListeModul &ve
     ana->addLayout(dugmeler);
     setMinimumWidth(320);
 
-    for (QLineEdit *alan : {edtOldPassword, edtNewPassword, edtConfirmPassword})
-        alan->installEventFilter(this);
+    // Enter moves to the next field; on the last one it moves on to "Tamam".
+    EnterIleIlerle({edtOldPassword, edtNewPassword, edtConfirmPassword});
     connect(btnOk, &QPushButton::clicked, this, &TfrmUserPasswordChange::btnOkClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -177,15 +178,3 @@ void TfrmUserPasswordChange::yanlisEskiSifre()
     edtOldPassword->setFocus();
 }
 
-bool TfrmUserPasswordChange::eventFilter(QObject *nesne, QEvent *olay)
-{
-    // Enter moves to the next field; on the last one it moves on to "Tamam".
-    if (olay->type() == QEvent::KeyPress) {
-        const int tus = static_cast<QKeyEvent *>(olay)->key();
-        if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(nesne, olay);
-}

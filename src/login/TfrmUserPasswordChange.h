@@ -20,9 +20,6 @@ public:
     bool zorunlu() const { return Zorunlu; }
     void done(int sonuc) override;
 
-protected:
-    bool eventFilter(QObject *nesne, QEvent *olay) override;
-
 private:
     void btnOkClick();
     // Checks the old password in the user's store and writes the new one; false (after
