@@ -23,6 +23,7 @@ struct EkranAyarlari;
 class TfrmPreloader;
 class TFormArkaplan;
 class CalismaSaati;
+class CariPaneli;
 
 // The main window: toolbar, customer-name bar, work-area pages, status bar and timers.
 // The pages belong to their subsystems; this shell owns them and wires buttons and timers.
@@ -117,6 +118,9 @@ private:
     void cariSecimiGoster(bool gorunur);
     void PlasiyerListesiYukle();
     void TemsilciBilgisiYukle();
+    // A representative's quick customer list on the left of the basket page.
+    void cariPaneliniGoster();
+    void cariPanelindenSec(const QString &kod);
     void SimgeleriYenile();
     void FormResize();
     bool FormMouseWheel(QObject *nesne, class QWheelEvent *olay);
@@ -135,6 +139,7 @@ private:
     QHash<QString, QToolButton *> m_sayfaDugmesi; // work-area page → its toolbar button
 
     QAction *m_ackCariSecim = nullptr;
+    CariPaneli *m_cariPaneli = nullptr;
     QStandardItemModel *m_plasiyerListesi = nullptr;
     QToolBar *m_tbrMain = nullptr;
     QButtonGroup *m_sayfaDugmeleri = nullptr;

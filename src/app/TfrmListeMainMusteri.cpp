@@ -6,11 +6,14 @@
 #include "common/Mesajlar.h"
 #include "login/TProgramUser.h"
 #include "login/TemsilciKarti.h"
+#include "orders/CariPaneli.h"
 #include "settings/TProperties.h"
 #include "ui/TRehber.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QTabWidget>
 #include <QStandardItemModel>
 
 // The current customer in the window: the name bar, the status bar, and the ways a
@@ -106,6 +109,33 @@ void TfrmListeMain::TemsilciBilgisiYukle()
     kart->TemsilciBilgisiYukle(m_veri->dbSirket(), m_kullanici->CariPlasiyerKodu);
 }
 
+void TfrmListeMain::cariPaneliniGoster()
+{
+    if (m_cariPaneli || !m_ayarlar->SepetRehber_HizliCari)
+        return;
+    QWidget *sepet = m_isAlani->findChild<QWidget *>("tabSepet");
+    // The panel is the basket page's left column; the basket itself fills the rest.
+    auto *yerlesim = new QHBoxLayout(sepet);
+    yerlesim->setContentsMargins(0, 0, 0, 0);
+    m_cariPaneli = new CariPaneli(*m_veri, *m_ayarlar, *m_kullanici, sepet);
+    yerlesim->addWidget(m_cariPaneli);
+    yerlesim->addStretch(1);
+    connect(m_cariPaneli, &CariPaneli::cariSecildi, this, &TfrmListeMain::cariPanelindenSec);
+    // The list follows the baskets and connections of the moment each time the page is shown.
+    connect(m_isAlani, &QTabWidget::currentChanged, m_cariPaneli, [this, sepet] {
+        if (m_isAlani->currentWidget() == sepet)
+            m_cariPaneli->CariPaneliYukle();
+    });
+    if (m_isAlani->currentWidget() == sepet)
+        m_cariPaneli->CariPaneliYukle();
+}
+
+void TfrmListeMain::cariPanelindenSec(const QString &kod)
+{
+    MusteriYukle(kod);
+    kilitMesaji();
+}
+
 void TfrmListeMain::yetkiVeKilitMesajlari()
 {
     const TProgramUser &u = *m_kullanici;
@@ -115,6 +145,7 @@ void TfrmListeMain::yetkiVeKilitMesajlari()
             MesajGoster(m_ayarlar->FaturaMesaj, 1);
         return;
     }
+    cariPaneliniGoster();
     kilitMesaji();
 }
 

@@ -9,6 +9,7 @@
 #include "common/ProgramKlasoru.h"
 #include "login/GirisTuru.h"
 #include "data/TDataListeModul.h"
+#include "orders/CariPaneliTuru.h"
 #include "ui/RehberTuru.h"
 
 #include <QApplication>
@@ -70,6 +71,7 @@ int main(int argc, char **argv)
         UygulamaVeritabani::hazirla();
         girisPencereleriniTuraEkle();
         rehberPencereleriniTuraEkle(turVeritabani);
+        cariPaneliniTuraEkle(turVeritabani);
         return Tur::calistir(komut.value(tur)) == 0 ? 0 : 1;
     }
 

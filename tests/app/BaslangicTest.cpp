@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -216,6 +217,39 @@ TEST_F(BaslangicTest, CariRehberChangesTheRepresentativesCustomerOrKeepsIt)
     rehberdenSec(QString(), &iptal);
     secim->trigger();
     EXPECT_FALSE(iptal.kodlar.isEmpty());
+    EXPECT_EQ(m_pencere->kullanici().CariKodu, "C0031");
+    EXPECT_TRUE(mesajVar("Müşteri Fatura işlemlerine kilitli"));
+}
+
+TEST_F(BaslangicTest, RepresentativesCustomerPanelOnTheBasketPageSwitchesTheCustomer)
+{
+    kurulumYaz(1, TDataListeModul::Plasiyer);
+    girisYap("P01", "1234");
+    RehberGorunumu gorunum;
+    rehberdenSec("C0001", &gorunum);
+    ASSERT_TRUE(baslat());
+    ASSERT_TRUE(m_pencere->ayarlar().SepetRehber_HizliCari);
+
+    m_pencere->sayfaAc("tabSepet");
+    auto *panel = m_pencere->findChild<QWidget *>("pnlCari");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    auto *kartlar = panel->findChild<QListView *>("cvPersons");
+    const QAbstractItemModel *m = kartlar->model();
+    QStringList kodlar;
+    for (int r = 0; r < m->rowCount(); ++r)
+        kodlar << m->index(r, 0).data().toString();
+    EXPECT_EQ(QSet<QString>(kodlar.cbegin(), kodlar.cend()),
+              QSet<QString>(gorunum.kodlar.cbegin(), gorunum.kodlar.cend()))
+        << "the panel lists the customers the lookup offers";
+
+    const int satir = kodlar.indexOf("C0031");
+    ASSERT_GE(satir, 0);
+    kartlar->scrollTo(m->index(satir, 0));
+    const QPoint orta = kartlar->visualRect(m->index(satir, 0)).center();
+    m_mesajlar.clear();
+    QTest::mouseClick(kartlar->viewport(), Qt::LeftButton, {}, orta);
+    QTest::mouseDClick(kartlar->viewport(), Qt::LeftButton, {}, orta);
     EXPECT_EQ(m_pencere->kullanici().CariKodu, "C0031");
     EXPECT_TRUE(mesajVar("Müşteri Fatura işlemlerine kilitli"));
 }
