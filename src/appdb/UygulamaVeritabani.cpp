@@ -3,6 +3,7 @@
 #include "appdb/SemaKurucu.h"
 #include "appdb/VeritabaniIslevleri.h"
 #include "appdb/prosedurler/GirisProsedurleri.h"
+#include "appdb/prosedurler/StokProsedurleri.h"
 #include "data/Baglanti.h"
 
 #include <mutex>
@@ -18,5 +19,6 @@ void UygulamaVeritabani::hazirla()
             SemaKurucu::gorunumleriHazirla(b);
         });
         girisProsedurleriniKaydet();
+        stokProsedurleriniKaydet();
     });
 }
