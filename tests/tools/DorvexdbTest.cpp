@@ -1,5 +1,6 @@
 #include "common/Kodlama.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -51,6 +52,16 @@ TEST(DorvexdbTest, DemoWorldLoginThroughExecAndErrors)
     const Cikti hatali = dorvexdb(klasor.path(), {"exec", "select * from tb_olmayan"});
     EXPECT_EQ(hatali.kod, 1);
     EXPECT_TRUE(hatali.hata.contains("tb_olmayan")) << "the engine's own message";
+
+    // A file of statements: one may span lines; ";" or an empty line ends it.
+    QFile dosya(klasor.filePath("ifadeler.sql"));
+    ASSERT_TRUE(dosya.open(QIODevice::WriteOnly));
+    dosya.write("-- two statements\nSELECT cari_kod\n  FROM tb_carisabit\n  WHERE cari_kod = :K;\n"
+                "SELECT COUNT(*) AS ADET\nFROM tb_carisabit WHERE cari_kod = :K\n");
+    dosya.close();
+    const Cikti dosyadan = dorvexdb(klasor.path(), {"exec", "--file", dosya.fileName(), "--param", "K=C0001"});
+    ASSERT_EQ(dosyadan.kod, 0) << dosyadan.hata.toStdString();
+    EXPECT_EQ(dosyadan.cikti.split('\n', Qt::SkipEmptyParts), (QStringList{"cari_kod", "C0001", "ADET", "1"}));
 
     const Cikti tekrar = dorvexdb(klasor.path(), {"demo", "small"});
     EXPECT_EQ(tekrar.kod, 1) << "a second world is refused";

@@ -58,18 +58,35 @@ std::unique_ptr<Baglanti> baglan()
     return baglanti;
 }
 
-// The statements of a file: one per line; empty lines and lines starting with "--" are skipped.
+// The statements of a file. A statement may span lines; it ends with a ";" at the end of a
+// line, at an empty line or at the end of the file. Lines starting with "--" are skipped.
 QStringList dosyadakiIfadeler(const QString &yol)
 {
     QFile dosya(yol);
     if (!dosya.open(QIODevice::ReadOnly | QIODevice::Text))
         throw std::runtime_error(QString("dosya okunamadı: %1").arg(yol).toStdString());
     QStringList ifadeler;
-    for (const QString &satir : QString::fromUtf8(dosya.readAll()).split('\n')) {
-        const QString ifade = satir.trimmed();
-        if (!ifade.isEmpty() && !ifade.startsWith(QLatin1String("--")))
+    QStringList satirlar;
+    auto bitir = [&] {
+        const QString ifade = satirlar.join(QLatin1Char('\n')).trimmed();
+        if (!ifade.isEmpty())
             ifadeler << ifade;
+        satirlar.clear();
+    };
+    for (const QString &satir : QString::fromUtf8(dosya.readAll()).split('\n')) {
+        const QString kirpik = satir.trimmed();
+        if (kirpik.startsWith(QLatin1String("--")))
+            continue;
+        if (kirpik.isEmpty()) {
+            bitir();
+        } else if (kirpik.endsWith(QLatin1Char(';'))) {
+            satirlar << kirpik.chopped(1);
+            bitir();
+        } else {
+            satirlar << satir;
+        }
     }
+    bitir();
     return ifadeler;
 }
 
