@@ -1,5 +1,7 @@
 #include "app/Kaynaklar.h"
 
+#include "app/DorvexUygulamasi.h"
+
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -18,7 +20,7 @@ int main(int argc, char **argv)
     QTemporaryDir ayarlar;
     qputenv("XDG_CONFIG_HOME", ayarlar.filePath("kullanici").toUtf8());
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    DorvexUygulamasi app(argc, argv);
     QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, ayarlar.filePath("sistem"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ayarlar.filePath("kullanici"));
     KaynaklariYukle();

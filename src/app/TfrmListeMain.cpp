@@ -1,10 +1,12 @@
 #include "TfrmListeMain.h"
 
 #include "app/CalismaSaati.h"
+#include "app/UygulamaHatasiBaglantisi.h"
 #include "app/YardimciPencereler.h"
 #include "common/MasaustuUyarisi.h"
 #include "common/Mesajlar.h"
 #include "common/SurecBayraklari.h"
+#include "common/UygulamaHatasi.h"
 #include "data/TDataListeModul.h"
 #include "data/VarlikKanali.h"
 #include "data/VeritabaniHatasi.h"
@@ -36,6 +38,7 @@ TfrmListeMain::TfrmListeMain(QWidget *parent) : QMainWindow(parent)
 
 TfrmListeMain::~TfrmListeMain()
 {
+    UygulamaHatasiKaldir();
     PopupTiklamaAyarla(nullptr);
     qApp->removeEventFilter(this);
 }
@@ -110,6 +113,7 @@ void TfrmListeMain::FormCreate()
         oneGetir();
         sayfaAc("tabSatisDestek");
     });
+    UygulamaHatasiniBagla(*this);
 }
 
 void TfrmListeMain::EkranHazirla()

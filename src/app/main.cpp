@@ -1,3 +1,4 @@
+#include "app/DorvexUygulamasi.h"
 #include "app/Kaynaklar.h"
 #include "app/TekKopya.h"
 #include "app/TfrmListeMain.h"
@@ -5,6 +6,7 @@
 #include "app/Tur.h"
 #include "app/YardimciPencereler.h"
 #include "appdb/UygulamaVeritabani.h"
+#include "common/HataTuru.h"
 #include "common/Mesajlar.h"
 #include "common/ProgramKlasoru.h"
 #include "login/GirisTuru.h"
@@ -46,7 +48,7 @@ int main(int argc, char **argv)
     if (argumanVar(argc, argv, "--tour") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    QApplication uygulama(argc, argv);
+    DorvexUygulamasi uygulama(argc, argv);
     KaynaklariYukle();
     QApplication::setApplicationName("Dorvex B2B");
     QApplication::setOrganizationName("Dorvex");
@@ -72,6 +74,7 @@ int main(int argc, char **argv)
         girisPencereleriniTuraEkle();
         rehberPencereleriniTuraEkle(turVeritabani);
         cariPaneliniTuraEkle(turVeritabani);
+        hataPencereleriniTuraEkle();
         return Tur::calistir(komut.value(tur)) == 0 ? 0 : 1;
     }
 
