@@ -1,10 +1,9 @@
 #include "app/TurVeritabani.h"
 
-#include "appdb/SemaKurucu.h"
-#include "appdb/demo/DemoDunyasi.h"
+#include "appdb/demo/DemoKlasoru.h"
 #include "data/Baglanti.h"
-#include "data/VeritabaniHatasi.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <memory>
@@ -20,23 +19,32 @@ struct TurDunyasi
 std::unique_ptr<TurDunyasi> kur()
 {
     auto dunya = std::make_unique<TurDunyasi>();
+    QString hata;
     if (!dunya->klasor.isValid())
-        return nullptr;
-    BaglantiAyarlari ayarlar;
-    ayarlar.motor = Motor::SQLite;
-    ayarlar.veritabani = dunya->klasor.filePath(QStringLiteral("dorvex.db"));
-    ayarlar.erpVeritabani = dunya->klasor.filePath(QStringLiteral("dorvex-netsis.db"));
-    dunya->baglanti = std::make_unique<Baglanti>(ayarlar);
-    try {
-        dunya->baglanti->ac();
-        SemaKurucu::kur(*dunya->baglanti);
-        SemaKurucu::gorunumleriHazirla(*dunya->baglanti);
-        DemoDunyasiKur(*dunya->baglanti, DemoBoyutu::Kucuk);
-    } catch (const std::exception &e) {
-        QTextStream(stderr) << "tur veritabanı kurulamadı: " << e.what() << Qt::endl;
-        return nullptr;
+        hata = QStringLiteral("geçici klasör oluşturulamadı");
+    else if (DemoKlasoruKur(dunya->klasor.path(), DemoBoyutu::Kucuk, {}, {}, &hata)) {
+        try {
+            dunya->baglanti = std::make_unique<Baglanti>(DemoKlasoruBaglantisi(dunya->klasor.path()));
+            dunya->baglanti->ac();
+            return dunya;
+        } catch (const std::exception &e) {
+            hata = QString::fromUtf8(e.what());
+        }
     }
-    return dunya;
+    QTextStream(stderr) << "tur veritabanı kurulamadı: " << hata << Qt::endl;
+    return nullptr;
+}
+
+std::unique_ptr<TurDunyasi> &dunya()
+{
+    static std::unique_ptr<TurDunyasi> d;
+    return d;
+}
+
+// The connection must go while the application and its database drivers still exist.
+void birak()
+{
+    dunya().reset();
 }
 
 } // namespace
@@ -44,10 +52,10 @@ std::unique_ptr<TurDunyasi> kur()
 Baglanti *turVeritabani()
 {
     static bool denendi = false;
-    static std::unique_ptr<TurDunyasi> dunya;
     if (!denendi) {
         denendi = true;
-        dunya = kur();
+        dunya() = kur();
+        qAddPostRoutine(birak);
     }
-    return dunya ? dunya->baglanti.get() : nullptr;
+    return dunya() ? dunya()->baglanti.get() : nullptr;
 }

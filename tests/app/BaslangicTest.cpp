@@ -67,6 +67,7 @@ protected:
                 return;
             }
             auto *alan = rehber->findChild<QLineEdit *>("cari_kod");
+            alan->setFocus(); // as a user clicks into the field: Enter there searches
             alan->setText(kod);
             QTest::keyClick(alan, Qt::Key_Return);
             QTest::keyClick(izgara, Qt::Key_Return);

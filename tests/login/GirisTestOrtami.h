@@ -1,12 +1,9 @@
 #pragma once
 #include "GeciciProgramKlasoru.h"
-#include "appdb/SemaKurucu.h"
-#include "appdb/UygulamaVeritabani.h"
-#include "appdb/demo/DemoDunyasi.h"
+#include "appdb/demo/DemoKlasoru.h"
 #include "common/IniDosyasi.h"
 #include "common/Mesajlar.h"
 #include "common/SurecBayraklari.h"
-#include "data/Baglanti.h"
 #include "data/TDataListeModul.h"
 #include "login/TProgramUser.h"
 #include "settings/KurulumAyarlari.h"
@@ -27,24 +24,9 @@ protected:
     static QTemporaryDir &sablon()
     {
         static QTemporaryDir klasor;
-        static const bool kuruldu = [] {
-            const QString onceki = ProgramKlasoru::yol();
-            ProgramKlasoru::ayarla(klasor.path());
-            UygulamaVeritabani::hazirla();
-            bool tamam = TProperties::DemoAyarlariYaz(klasor.path(), "dorvex", "dorvex", "demo");
-            {
-                TProperties ayarlar;
-                TProgramUser kullanici;
-                TDataListeModul modul(ayarlar, kullanici);
-                Baglanti kurulum(modul.uygulamaBaglantisi("kurulum"));
-                kurulum.ac();
-                SemaKurucu::kur(kurulum);
-                DemoDunyasiKur(kurulum, DemoBoyutu::Kucuk);
-            }
-            ProgramKlasoru::ayarla(onceki);
-            return tamam;
-        }();
-        EXPECT_TRUE(kuruldu);
+        static QString hata;
+        static const bool kuruldu = DemoKlasoruKur(klasor.path(), DemoBoyutu::Kucuk, {}, {}, &hata);
+        EXPECT_TRUE(kuruldu) << hata.toStdString();
         return klasor;
     }
 

@@ -159,7 +159,10 @@ QList<Tablo> erpTablolari()
                  tarihSaat("VADE_TARIHI"), metin("BELGE_NO", 15), metin("ACIKLAMA", 100), sifir("BORC"), sifir("ALACAK"),
                  metin("HAREKET_TURU", 1), metin("PLASIYER_KODU", 35), tamsayi("SUBE_KODU").zorunlu().varsayilanDeger(0),
                  tamsayi("DOVIZ_TURU").zorunlu().varsayilanDeger(0), sifir("DOVIZ_TUTAR"), tarihSaat("KAYITTARIHI").simdi()}};
+    // ix_tblcahar_bakiye covers the balance of one customer (SUM of BORC and ALACAK by
+    // CARI_KOD), which the customer lookups compute for every customer they list.
     cahar.indeks("ix_tblcahar_cari", {"CARI_KOD", "TARIH"})
+        .indeks("ix_tblcahar_bakiye", {"CARI_KOD", "BORC", "ALACAK"})
         .indeks("ix_tblcahar_vade", {"CARI_KOD", "VADE_TARIHI"})
         .indeks("ix_tblcahar_plasiyer", {"PLASIYER_KODU", "TARIH"})
         .indeks("ix_tblcahar_belge", {"BELGE_NO"});

@@ -1,0 +1,35 @@
+#pragma once
+#include "data/BaglantiAyarlari.h"
+
+#include <QList>
+#include <QString>
+#include <benchmark/benchmark.h>
+#include <optional>
+
+// The demo worlds the benchmarks run on, and how their figures are reported.
+
+// A program folder with the small demo world on SQLite, built at first use for the
+// benchmark process (about a second).
+QString kucukDunyaKlasoru();
+
+// The large demo world of an engine, built once into a cache and reused by later runs:
+//   DORVEX_BENCH_DUNYA (default: bench-dunya beside dorvex_bench)/sqlite|postgresql
+// holds the program folder; on PostgreSQL the database is DORVEX_BENCH_PG_DB (default
+// dorvex_bench_large) on the PGHOST server. The file "tamam", written last, marks a complete
+// world of the current schema; a cache without it, or made by another schema, is rebuilt.
+// Gives the connection settings, or nothing with the reason in *hata.
+std::optional<BaglantiAyarlari> buyukDunya(Motor motor, QString *hata);
+
+// The engines to measure: SQLite, and PostgreSQL when PGHOST is set.
+QList<Motor> olculecekMotorlar();
+
+// One call per repetition, wall-clock time (elleOlculur: the time the benchmark sets) in
+// milliseconds, and per benchmark only the aggregates over the repetitions: mean, median,
+// stddev, cv, min and p95.
+benchmark::internal::Benchmark *tekTekOlc(benchmark::internal::Benchmark *b, int tekrar, bool elleOlculur = false);
+
+// Messages and questions open no window while benchmarks run: each is written to the error
+// output, counted and answered "Evet".
+void mesajlariYakala();
+int mesajSayisi();
+QString sonMesaj();
