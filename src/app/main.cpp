@@ -12,6 +12,7 @@
 #include "login/GirisTuru.h"
 #include "data/TDataListeModul.h"
 #include "orders/CariPaneliTuru.h"
+#include "ui/ExcelTuru.h"
 #include "ui/RehberTuru.h"
 
 #include <QApplication>
@@ -75,6 +76,7 @@ int main(int argc, char **argv)
         rehberPencereleriniTuraEkle(turVeritabani);
         cariPaneliniTuraEkle(turVeritabani);
         hataPencereleriniTuraEkle();
+        excelPenceresiniTuraEkle();
         return Tur::calistir(komut.value(tur)) == 0 ? 0 : 1;
     }
 
