@@ -151,7 +151,9 @@ void DemoDunyasiKur(Baglanti &uygulama, DemoBoyutu boyut, const QDate &bugun, De
     } else {
         uygulama.zamanAsimiAyarla(3600);
         try {
-            calistir(uygulama, QStringLiteral("ANALYZE"));
+            // VACUUM also fills the visibility map, without which PostgreSQL cannot answer
+            // from an index alone (the customer balances of the lookups) until autovacuum runs.
+            calistir(uygulama, QStringLiteral("VACUUM (ANALYZE)"));
         } catch (...) {
             uygulama.zamanAsimiAyarla(0);
             throw;
