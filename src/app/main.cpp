@@ -13,6 +13,7 @@
 #include "data/TDataListeModul.h"
 #include "orders/CariPaneliTuru.h"
 #include "ui/ExcelTuru.h"
+#include "ui/KolonAyarTuru.h"
 #include "ui/RehberTuru.h"
 
 #include <QApplication>
@@ -77,6 +78,7 @@ int main(int argc, char **argv)
         cariPaneliniTuraEkle(turVeritabani);
         hataPencereleriniTuraEkle();
         excelPenceresiniTuraEkle();
+        kolonAyarPenceresiniTuraEkle(turVeritabani);
         return Tur::calistir(komut.value(tur)) == 0 ? 0 : 1;
     }
 

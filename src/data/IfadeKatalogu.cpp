@@ -22,7 +22,12 @@ Katalog &katalog()
 } // namespace
 
 Ifade::Ifade(const char *ad, const char *metin, QVariantMap ornekDegerler)
-    : m_ad(QString::fromUtf8(ad)), m_metin(QString::fromUtf8(metin)), m_ornekDegerler(std::move(ornekDegerler))
+    : Ifade(ad, QString::fromUtf8(metin), std::move(ornekDegerler))
+{
+}
+
+Ifade::Ifade(const char *ad, QString metin, QVariantMap ornekDegerler)
+    : m_ad(QString::fromUtf8(ad)), m_metin(std::move(metin)), m_ornekDegerler(std::move(ornekDegerler))
 {
     QMutexLocker kilit(&katalog().kilit);
     if (katalog().ifadeler.contains(m_ad))

@@ -16,6 +16,8 @@ class Ifade
 {
 public:
     Ifade(const char *ad, const char *metin, QVariantMap ornekDegerler = {});
+    // A text composed at start-up (e.g. an UPDATE over a list of columns).
+    Ifade(const char *ad, QString metin, QVariantMap ornekDegerler = {});
     ~Ifade();
     Ifade(const Ifade &) = delete;
     Ifade &operator=(const Ifade &) = delete;
