@@ -1,4 +1,4 @@
-#include "appdb/SemaliMotorTesti.h"
+#include "appdb/DemoDunyaliMotorTesti.h"
 #include "appdb/demo/DemoDunyasi.h"
 #include "data/IfadeKatalogu.h"
 #include "data/Prosedur.h"
@@ -13,17 +13,9 @@ namespace {
 // engine against the small demo world, so that a text an engine cannot run fails here and
 // not at a user's desk. Each runs in a transaction that is rolled back, so the order does
 // not matter and writing statements leave the world as it was.
-class IfadeKataloguCalismaTest : public SemaliMotorTesti
+class IfadeKataloguCalismaTest : public DemoDunyaliMotorTesti
 {
 protected:
-    void SetUp() override
-    {
-        SemaliMotorTesti::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        DemoDunyasiKur(baglanti(), DemoBoyutu::Kucuk, QDate(2026, 6, 15));
-    }
-
     // Runs one statement with its values and rolls it back; the engine's text on failure.
     QString dene(const QString &metin, const QVariantMap &degerler)
     {

@@ -1,4 +1,4 @@
-#include "appdb/SemaliMotorTesti.h"
+#include "appdb/DemoDunyaliMotorTesti.h"
 #include "appdb/demo/DemoDunyasi.h"
 #include "appdb/prosedurler/StokProsedurleri.h"
 #include "data/Sorgu.h"
@@ -14,17 +14,9 @@ namespace {
 
 // The product procedures on the small demo world, checked against figures worked out here
 // from the tables themselves.
-class StokProsedurleriTest : public SemaliMotorTesti
+class StokProsedurleriTest : public DemoDunyaliMotorTesti
 {
 protected:
-    void SetUp() override
-    {
-        SemaliMotorTesti::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        DemoDunyasiKur(baglanti(), DemoBoyutu::Kucuk, QDate(2026, 6, 15));
-    }
-
     QList<QSqlRecord> satirlar(const QString &sql, const QVariantMap &p = {})
     {
         Sorgu q(baglanti(), sql);

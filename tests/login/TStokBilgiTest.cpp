@@ -1,4 +1,4 @@
-#include "appdb/SemaliMotorTesti.h"
+#include "appdb/DemoDunyaliMotorTesti.h"
 #include "appdb/demo/DemoDunyasi.h"
 #include "common/Mesajlar.h"
 #include "data/Sorgu.h"
@@ -6,26 +6,9 @@
 
 namespace {
 
-class TStokBilgiTest : public SemaliMotorTesti
+class TStokBilgiTest : public DemoDunyaliMotorTesti
 {
 protected:
-    void SetUp() override
-    {
-        SemaliMotorTesti::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        DemoDunyasiKur(baglanti(), DemoBoyutu::Kucuk, QDate(2026, 6, 15));
-        MesajYakalayiciAyarla([this](const MesajOlayi &olay) {
-            m_mesajlar << olay;
-            return true;
-        });
-    }
-    void TearDown() override
-    {
-        MesajYakalayiciAyarla(nullptr);
-        SemaliMotorTesti::TearDown();
-    }
-
     QSqlRecord ilkSatir(const QString &sql, const QVariantMap &p = {})
     {
         Sorgu q(baglanti(), sql);
@@ -58,7 +41,6 @@ protected:
         return s;
     }
 
-    QList<MesajOlayi> m_mesajlar;
 };
 
 TEST_P(TStokBilgiTest, BilgiGetirTakesEveryFigureOfTheProcedure)

@@ -1,6 +1,6 @@
 #include "GeciciProgramKlasoru.h"
 #include "appdb/MetinKatlama.h"
-#include "appdb/SemaliMotorTesti.h"
+#include "appdb/DemoDunyaliMotorTesti.h"
 #include "appdb/demo/DemoDunyasi.h"
 #include "common/Mesajlar.h"
 #include "common/Metin.h"
@@ -22,12 +22,7 @@ namespace {
 
 // Customers whose names test the literal matching and the legacy letter forms; the decoys
 // would match if wildcards were taken as wildcards.
-const struct
-{
-    const char *kod;
-    const char *isim;
-    const char *plasiyer;
-} ozelCariler[] = {
+const EkCari ozelCariler[] = {
     {"ZZ901", "O'Neil %50_Oto", "P99"},
     {"ZZ902", "ONeil 150 Oto", "P99"},
     {"ZZ903", "ONeil 50-Oto", nullptr},
@@ -37,26 +32,15 @@ const struct
 
 const QString P99Kisiti = "AND CARI_KOD IN (SELECT cari_kod FROM tb_carisabit WHERE PLASIYER_KODU = 'P99')";
 
-class CariPaneliTest : public SemaliMotorTesti
+class CariPaneliTest : public DemoDunyaliMotorTesti
 {
 protected:
     void SetUp() override
     {
-        SemaliMotorTesti::SetUp();
+        DemoDunyaliMotorTesti::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        DemoDunyasiKur(baglanti(), DemoBoyutu::Kucuk, QDate(2026, 6, 15));
-        for (const auto &c : ozelCariler) {
-            Sorgu q(baglanti(), "INSERT INTO tb_carisabit (cari_kod, cari_isim, PLASIYER_KODU) VALUES (:K, :I, :P)");
-            q.bagla("K", QString::fromUtf8(c.kod));
-            q.bagla("I", QString::fromUtf8(c.isim));
-            q.bagla("P", c.plasiyer ? QVariant(QString::fromUtf8(c.plasiyer)) : QVariant(QMetaType(QMetaType::QString)));
-            q.calistir();
-        }
-        MesajYakalayiciAyarla([this](const MesajOlayi &olay) {
-            m_mesajlar << olay;
-            return true;
-        });
+        carileriEkle(ozelCariler);
         m_ayarlar = std::make_unique<TProperties>();
         m_ayarlar->SepetRehber_HizliCari = true;
         m_ayarlar->Vade_GecmisGun = 30;
@@ -68,7 +52,7 @@ protected:
     {
         m_panel.reset();
         MesajYakalayiciAyarla(nullptr);
-        SemaliMotorTesti::TearDown();
+        DemoDunyaliMotorTesti::TearDown();
     }
 
     QListView *kartGorunumu() const { return m_panel->findChild<QListView *>("cvPersons"); }
@@ -122,7 +106,6 @@ protected:
     std::unique_ptr<TProperties> m_ayarlar;
     TProgramUser m_kullanici;
     std::unique_ptr<CariPaneli> m_panel;
-    QList<MesajOlayi> m_mesajlar;
 };
 
 TEST_P(CariPaneliTest, EveryModeListsItsCustomersSortedByCode)

@@ -1,5 +1,5 @@
 #include "PencereSurucu.h"
-#include "appdb/SemaliMotorTesti.h"
+#include "appdb/DemoDunyaliMotorTesti.h"
 #include "appdb/demo/DemoDunyasi.h"
 #include "common/Mesajlar.h"
 #include "data/Sorgu.h"
@@ -20,12 +20,7 @@ namespace {
 
 // Customers whose names test the literal matching and the legacy letter forms; the decoys
 // would match if wildcards were taken as wildcards.
-const struct
-{
-    const char *kod;
-    const char *isim;
-    const char *plasiyer;
-} ozelCariler[] = {
+const EkCari ozelCariler[] = {
     {"ZZ901", "O'Neil %50_Oto", "P99"},
     {"ZZ902", "ONeil 150 Oto", "P99"},
     {"ZZ903", "ONeil 50-Oto", nullptr},
@@ -34,31 +29,15 @@ const struct
     {"ZZ906", "Oto [Merkez]", nullptr},
 };
 
-class TBaseRehberFormTest : public SemaliMotorTesti
+class TBaseRehberFormTest : public DemoDunyaliMotorTesti
 {
 protected:
     void SetUp() override
     {
-        SemaliMotorTesti::SetUp();
+        DemoDunyaliMotorTesti::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        DemoDunyasiKur(baglanti(), DemoBoyutu::Kucuk, QDate(2026, 6, 15));
-        for (const auto &c : ozelCariler) {
-            Sorgu q(baglanti(), "INSERT INTO tb_carisabit (cari_kod, cari_isim, PLASIYER_KODU) VALUES (:K, :I, :P)");
-            q.bagla("K", QString::fromUtf8(c.kod));
-            q.bagla("I", QString::fromUtf8(c.isim));
-            q.bagla("P", c.plasiyer ? QVariant(QString::fromUtf8(c.plasiyer)) : QVariant(QMetaType(QMetaType::QString)));
-            q.calistir();
-        }
-        MesajYakalayiciAyarla([this](const MesajOlayi &olay) {
-            m_mesajlar << olay;
-            return true;
-        });
-    }
-    void TearDown() override
-    {
-        MesajYakalayiciAyarla(nullptr);
-        SemaliMotorTesti::TearDown();
+        carileriEkle(ozelCariler);
     }
 
     // The dialog of a kind, shown and active, as a caller would get it.
@@ -101,7 +80,6 @@ protected:
         return q.kayit().value(0).toLongLong();
     }
 
-    QList<MesajOlayi> m_mesajlar;
 };
 
 // A grid cell as something that sorts the way the engine sorted it: a number, a date or

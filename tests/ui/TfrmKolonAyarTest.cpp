@@ -1,4 +1,4 @@
-#include "appdb/SemaliMotorTesti.h"
+#include "appdb/DemoDunyaliMotorTesti.h"
 #include "appdb/demo/DemoDunyasi.h"
 #include "data/Sorgu.h"
 #include "login/TProgramUser.h"
@@ -12,15 +12,14 @@
 
 namespace {
 
-class TfrmKolonAyarTest : public SemaliMotorTesti
+class TfrmKolonAyarTest : public DemoDunyaliMotorTesti
 {
 protected:
     void SetUp() override
     {
-        SemaliMotorTesti::SetUp();
+        DemoDunyaliMotorTesti::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        DemoDunyasiKur(baglanti(), DemoBoyutu::Kucuk, QDate(2026, 6, 15));
         m_ayarlar.IskKolon1 = "İsk 1";
         m_ayarlar.IskKolon7 = "KMP %";
     }
