@@ -13,8 +13,10 @@
 #include "data/TDataListeModul.h"
 #include "orders/CariPaneliTuru.h"
 #include "ui/ExcelTuru.h"
+#include "ui/Izgara.h"
 #include "ui/KolonAyarTuru.h"
 #include "ui/RehberTuru.h"
+#include "ui/SaveToExcel.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -66,6 +68,9 @@ int main(int argc, char **argv)
     komut.addOption(klasor);
     komut.addOption(tur);
     komut.process(uygulama);
+
+    // "Excel'e Aktar" of every grid writes through the one exporter.
+    Izgara::setExcelAktarici([](QTableView *grid) { SaveToExcel(grid); });
 
     if (komut.isSet(klasor))
         ProgramKlasoru::ayarla(komut.value(klasor));

@@ -9,7 +9,7 @@ namespace IzgaraRolleri {
 // The value as the database gave it, typed: a number stays a number, a date a QDate or
 // QDateTime, a text a QString; a null value is an invalid QVariant.
 inline constexpr int HamDeger = Qt::UserRole + 100;
-// The column's display format in the spec's notation (",0.00;-,0.00", ",0.00 TL;-,0.00 TL",
+// The column's display format in the program's notation (",0.00;-,0.00", ",0.00 TL;-,0.00 TL",
 // "###,##0.00", "#,###.##", "dd.MM.yyyy", ...); empty for plain text. Asked on the header
 // (headerData, Qt::Horizontal) and on cells.
 inline constexpr int Bicim = Qt::UserRole + 101;

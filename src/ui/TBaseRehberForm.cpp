@@ -3,16 +3,18 @@
 #include "common/Mesajlar.h"
 #include "data/Sorgu.h"
 #include "data/VeritabaniHatasi.h"
-#include "ui/RehberSonucModeli.h"
+#include "ui/Izgara.h"
+#include "ui/IzgaraModeli.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
+#include <QDateTime>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 constexpr int panelGenisligi = 178;
@@ -40,21 +42,11 @@ TBaseRehberForm::TBaseRehberForm(Baglanti &dbSirket, QWidget *parent)
     m_btnBul->setGeometry(2, 4, 173, 30);
     m_btnBul->setDefault(true);
 
-    m_model = new RehberSonucModeli(this);
-    m_grdRehber = new QTableView(this);
+    m_izgara = new Izgara(this);
+    m_grdRehber = m_izgara->gorunum();
     m_grdRehber->setObjectName(QStringLiteral("grdRehber"));
-    m_grdRehber->setModel(m_model);
-    m_grdRehber->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grdRehber->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grdRehber->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grdRehber->setSortingEnabled(false);
-    m_grdRehber->horizontalHeader()->setSectionsMovable(false);
-    m_grdRehber->horizontalHeader()->setFixedHeight(25);
-    // Narrow columns keep the start of their caption readable.
-    m_grdRehber->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_grdRehber->verticalHeader()->hide();
-    m_grdRehber->verticalHeader()->setDefaultSectionSize(22);
     m_grdRehber->installEventFilter(this);
+    m_izgara->excelAktarEkle();
 
     auto *btnTamam = new QPushButton(QStringLiteral("Tamam"), this);
     btnTamam->setObjectName(QStringLiteral("btnTamam"));
@@ -66,7 +58,7 @@ TBaseRehberForm::TBaseRehberForm(Baglanti &dbSirket, QWidget *parent)
     alt->addWidget(btnTamam);
     alt->addWidget(btnIptal);
     auto *sag = new QVBoxLayout;
-    sag->addWidget(m_grdRehber, 1);
+    sag->addWidget(m_izgara, 1);
     sag->addLayout(alt);
     auto *ana = new QHBoxLayout(this);
     ana->setContentsMargins(0, 0, 6, 6);
@@ -102,8 +94,13 @@ void TBaseRehberForm::TextEditCreate(const QString &AFieldName, const QString &A
     m_alanlar.append(alan);
     m_metinMi.append(metinMi);
 
-    m_model->kolonEkle(AFieldName, AFieldCaption);
-    m_grdRehber->setColumnWidth(m_model->columnCount() - 1, AFieldWidth);
+    IzgaraKolonu kolon;
+    kolon.alan = AFieldName;
+    kolon.baslik = AFieldCaption;
+    kolon.genislik = AFieldWidth;
+    // Narrow columns keep the start of their caption readable.
+    kolon.baslikHizalama = Qt::AlignLeft | Qt::AlignVCenter;
+    m_izgara->kolonEkle(kolon);
 
     ++fPos;
     // The fields must stay reachable when a lookup has many of them.
@@ -121,27 +118,58 @@ RehberSorgusu TBaseRehberForm::aramaSorgusu() const
 void TBaseRehberForm::btnBulClick()
 {
     const RehberSorgusu s = aramaSorgusu();
+    IzgaraModeli *model = m_izgara->model();
     try {
-        Sorgu q(m_dbSirket, s.sql);
+        if (!ReturnField.isEmpty() && model->kolonSirasi(ReturnField) < 0)
+            throw VeritabaniHatasi(QStringLiteral("Field '%1' not found").arg(ReturnField), false, s.sql);
+        auto q = std::make_unique<Sorgu>(m_dbSirket, s.sql);
         for (auto it = s.degerler.cbegin(); it != s.degerler.cend(); ++it)
-            q.bagla(it.key(), it.value());
-        q.ac();
-        m_model->doldur(q, ReturnField);
+            q->bagla(it.key(), it.value());
+        model->ac(std::move(q));
+        // A lookup lists its whole result: the picked row may be any of them.
+        model->hepsiniGetir();
     } catch (const VeritabaniHatasi &e) {
         MesajGoster(QStringLiteral("Hata : ") + e.motorMesaji(), 1);
         return;
     }
-    if (m_model->rowCount() > 0)
+    tarihKolonlariniBicimle();
+    if (model->rowCount() > 0)
         m_grdRehber->selectRow(0);
     m_grdRehber->setFocus();
 }
 
+// The lookup kinds do not name their columns' types: a number-or-date column whose values
+// are all dates is shown as dates, with the time when one of them has a time of day.
+void TBaseRehberForm::tarihKolonlariniBicimle()
+{
+    IzgaraModeli *model = m_izgara->model();
+    for (int k = 0; k < m_metinMi.size(); ++k) {
+        if (m_metinMi.at(k) || !model->kolon(k).bicim.desen().isEmpty())
+            continue;
+        bool tarih = false;
+        bool saatli = false;
+        for (int s = 0; s < model->rowCount(); ++s) {
+            const QVariant d = model->deger(s, k);
+            if (!d.isValid())
+                continue;
+            const QVariant t = IzgaraBicimi::tarihDegeri(d);
+            tarih = t.isValid();
+            if (!tarih)
+                break;
+            saatli = saatli || (t.typeId() == QMetaType::QDateTime && t.toDateTime().time() != QTime(0, 0));
+        }
+        if (tarih)
+            model->setKolonBicimi(k, saatli ? QStringLiteral("dd.MM.yyyy HH:mm") : QStringLiteral("dd.MM.yyyy"));
+    }
+}
+
 void TBaseRehberForm::btnTamamClick()
 {
-    if (m_model->rowCount() == 0)
+    const IzgaraModeli *model = m_izgara->model();
+    if (model->rowCount() == 0)
         return;
     const QModelIndex guncel = m_grdRehber->currentIndex();
-    ReturnValue = m_model->donusDegeri(guncel.isValid() ? guncel.row() : 0);
+    ReturnValue = model->deger(guncel.isValid() ? guncel.row() : 0, ReturnField).toString();
     accept();
 }
 

@@ -5,19 +5,20 @@
 #include <QList>
 
 class Baglanti;
+class Izgara;
 class QLineEdit;
 class QPushButton;
 class QTableView;
 class QWidget;
-class RehberSonucModeli;
 
 // The generic lookup dialog: search fields on the left ("Bul" on top), the rows found on
 // the right, "Tamam" and "İptal" below. Every search field filters its column with the
 // accent- and case-insensitive LIKE rule; the picked row's ReturnField comes back in
 // ReturnValue. TRehber configures it for one lookup kind.
 //
-// Object names: "btnBul", "btnTamam", "btnIptal", the grid "grdRehber", the search fields
-// by their column's name and their captions "Label" + that name.
+// Object names: "btnBul", "btnTamam", "btnIptal", the grid's view "grdRehber" (with the
+// context-menu item "Excel'e Aktar"), the search fields by their column's name and their
+// captions "Label" + that name.
 class TBaseRehberForm : public QDialog
 {
     Q_OBJECT
@@ -51,11 +52,13 @@ protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
+    void tarihKolonlariniBicimle();
+
     Baglanti &m_dbSirket;
     QWidget *m_pnlArama;
     QPushButton *m_btnBul;
+    Izgara *m_izgara;
     QTableView *m_grdRehber;
-    RehberSonucModeli *m_model;
     QList<QLineEdit *> m_alanlar;
     QList<bool> m_metinMi;
 };

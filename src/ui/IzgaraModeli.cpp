@@ -1,0 +1,337 @@
+#include "ui/IzgaraModeli.h"
+
+#include "data/Sorgu.h"
+#include "data/VeritabaniHatasi.h"
+#include "ui/IzgaraRolleri.h"
+
+#include <QBrush>
+#include <QCollator>
+#include <QDateTime>
+#include <QScopeGuard>
+#include <QSqlError>
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+QDateTime zamani(const QVariant &tarih)
+{
+    return tarih.typeId() == QMetaType::QDate ? tarih.toDate().startOfDay() : tarih.toDateTime();
+}
+
+// Nulls first, then numbers, dates and texts each in their own order.
+int karsilastir(const QVariant &a, const QVariant &b, const QCollator &harfler)
+{
+    if (!a.isValid() || !b.isValid())
+        return int(a.isValid()) - int(b.isValid());
+    if (IzgaraBicimi::sayiMi(a) && IzgaraBicimi::sayiMi(b)) {
+        const double x = a.toDouble();
+        const double y = b.toDouble();
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    const QVariant ta = IzgaraBicimi::tarihDegeri(a);
+    const QVariant tb = IzgaraBicimi::tarihDegeri(b);
+    if (ta.isValid() && tb.isValid()) {
+        const QDateTime x = zamani(ta);
+        const QDateTime y = zamani(tb);
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    return harfler.compare(a.toString(), b.toString());
+}
+
+} // namespace
+
+QVariant IzgaraSatiri::deger(const QString &alan) const
+{
+    return m_model.deger(m_satir, alan);
+}
+
+IzgaraModeli::IzgaraModeli(QObject *parent) : QAbstractTableModel(parent) {}
+
+IzgaraModeli::~IzgaraModeli() = default;
+
+int IzgaraModeli::kolonEkle(const IzgaraKolonu &kolon)
+{
+    const int sira = int(m_kolonlar.size());
+    beginInsertColumns(QModelIndex(), sira, sira);
+    m_kolonlar.append(kolon);
+    m_kayitSiralari.append(-1);
+    if (!m_kolonSiralari.contains(kolon.alan.toLower()))
+        m_kolonSiralari.insert(kolon.alan.toLower(), sira);
+    endInsertColumns();
+    return sira;
+}
+
+int IzgaraModeli::kolonSirasi(const QString &alan) const
+{
+    return m_kolonSiralari.value(alan.toLower(), -1);
+}
+
+void IzgaraModeli::setKolonBicimi(int sira, const IzgaraBicimi &bicim)
+{
+    m_kolonlar[sira].bicim = bicim;
+    for (QVariantList &satir : m_satirlar)
+        if (sira < satir.size())
+            satir[sira] = bicim.deger(satir.at(sira));
+    if (!m_satirlar.isEmpty())
+        emit dataChanged(index(0, sira), index(rowCount() - 1, sira));
+    emit headerDataChanged(Qt::Horizontal, sira, sira);
+}
+
+void IzgaraModeli::ac(std::unique_ptr<Sorgu> sorgu)
+{
+    beginResetModel();
+    const auto son = qScopeGuard([this] { endResetModel(); });
+    m_sorgu.reset();
+    m_satirlar.clear();
+    m_sonda = true;
+    m_sonucBoyu = -1;
+    for (int &s : m_kayitSiralari)
+        s = -1;
+
+    sorgu->ac();
+    const QSqlRecord kayit = sorgu->kayit();
+    QList<int> siralar;
+    for (const IzgaraKolonu &k : std::as_const(m_kolonlar)) {
+        const int s = kayit.indexOf(k.alan);
+        if (s < 0)
+            throw VeritabaniHatasi(QStringLiteral("Field '%1' not found").arg(k.alan), false, sorgu->sql());
+        siralar.append(s);
+    }
+    m_sorgu = std::move(sorgu);
+    m_kayitSiralari = siralar;
+    m_sonucBoyu = m_sorgu->sorgu().size();
+    m_sonda = m_sorgu->bos();
+    if (m_sonda) {
+        sonaGeldi();
+        return;
+    }
+    // The reset covers the first block: no insert signals.
+    m_satirlar = oku(m_blokBoyu);
+    okumaHatasiniAt();
+}
+
+void IzgaraModeli::kapat()
+{
+    beginResetModel();
+    m_sorgu.reset();
+    m_satirlar.clear();
+    m_sonda = true;
+    m_sonucBoyu = -1;
+    endResetModel();
+}
+
+QList<QVariantList> IzgaraModeli::oku(int enFazla)
+{
+    QList<QVariantList> satirlar;
+    if (m_sonda)
+        return satirlar;
+    QSqlQuery &q = m_sorgu->sorgu();
+    const qsizetype kolonSayisi = m_kolonlar.size();
+    while (enFazla < 0 || satirlar.size() < enFazla) {
+        QVariantList satir;
+        satir.reserve(kolonSayisi);
+        for (qsizetype k = 0; k < kolonSayisi; ++k) {
+            const int s = m_kayitSiralari.at(k);
+            satir.append(s < 0 ? QVariant() : m_kolonlar.at(k).bicim.deger(q.value(s)));
+        }
+        satirlar.append(std::move(satir));
+        if (!q.next()) {
+            const QSqlError hata = q.lastError();
+            sonaGeldi();
+            if (hata.type() != QSqlError::NoError)
+                m_okumaHatasi = VeritabaniHatasi::sqlHatasindan(hata, m_sorgu->sql());
+            break;
+        }
+    }
+    return satirlar;
+}
+
+void IzgaraModeli::sonaGeldi()
+{
+    m_sonda = true;
+    // The rows are ours now: the driver's copy and SQLite's read snapshot can go. The
+    // statement stays for its OUTPUT parameters.
+    if (m_sorgu)
+        m_sorgu->sorgu().finish();
+}
+
+void IzgaraModeli::satirlariEkle(int enFazla)
+{
+    QList<QVariantList> yeni = oku(enFazla);
+    if (!yeni.isEmpty()) {
+        const int ilk = rowCount();
+        beginInsertRows(QModelIndex(), ilk, ilk + int(yeni.size()) - 1);
+        m_satirlar.append(std::move(yeni));
+        endInsertRows();
+    }
+    okumaHatasiniAt();
+}
+
+void IzgaraModeli::okumaHatasiniAt()
+{
+    if (!m_okumaHatasi)
+        return;
+    const VeritabaniHatasi hata = *m_okumaHatasi;
+    m_okumaHatasi.reset();
+    throw hata;
+}
+
+void IzgaraModeli::hepsiniGetir()
+{
+    satirlariEkle(-1);
+}
+
+qint64 IzgaraModeli::bilinenSatirSayisi() const
+{
+    return m_sonda ? m_satirlar.size() : m_sonucBoyu;
+}
+
+QVariant IzgaraModeli::deger(int satir, int kolon) const
+{
+    if (satir < 0 || satir >= m_satirlar.size())
+        return QVariant();
+    return m_satirlar.at(satir).value(kolon);
+}
+
+QVariant IzgaraModeli::deger(int satir, const QString &alan) const
+{
+    const int kolon = kolonSirasi(alan);
+    return kolon < 0 ? QVariant() : deger(satir, kolon);
+}
+
+int IzgaraModeli::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_satirlar.size());
+}
+
+int IzgaraModeli::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_kolonlar.size());
+}
+
+HucreStili IzgaraModeli::stil(const QModelIndex &index) const
+{
+    const IzgaraSatiri satir(*this, index.row());
+    HucreStili s = m_satirStili ? m_satirStili(satir) : HucreStili();
+    const IzgaraKolonu &k = m_kolonlar.at(index.column());
+    return k.stil ? s.ustune(k.stil(deger(index.row(), index.column()), satir)) : s;
+}
+
+QVariant IzgaraModeli::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_satirlar.size() || index.column() >= m_kolonlar.size())
+        return QVariant();
+    const IzgaraKolonu &k = m_kolonlar.at(index.column());
+    const QVariant d = deger(index.row(), index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+        return k.yalnizSimge ? QVariant() : QVariant(k.bicim.metin(d));
+    case Qt::TextAlignmentRole: {
+        if (k.hizalama)
+            return int(k.hizalama);
+        if (k.yalnizSimge)
+            return int(Qt::AlignCenter);
+        const bool sayi = k.bicim.tur() == IzgaraBicimi::Tur::Sayi || IzgaraBicimi::sayiMi(d);
+        return int(Qt::AlignVCenter | (sayi ? Qt::AlignRight : Qt::AlignLeft));
+    }
+    case Qt::DecorationRole: {
+        if (!k.simge)
+            return QVariant();
+        const QPixmap resim = k.simge(d);
+        return resim.isNull() ? QVariant() : QVariant(resim);
+    }
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole: {
+        const HucreStili s = stil(index);
+        const QColor renk = role == Qt::BackgroundRole ? s.arkaPlan : s.yazi;
+        return renk.isValid() ? QVariant(QBrush(renk)) : QVariant();
+    }
+    case Qt::FontRole: {
+        const HucreStili s = stil(index);
+        return s.yaziTipi ? QVariant(*s.yaziTipi) : QVariant();
+    }
+    case Qt::ToolTipRole: {
+        if (!k.hucreIpucu)
+            return QVariant();
+        const QString ipucu = k.hucreIpucu(IzgaraSatiri(*this, index.row()));
+        return ipucu.isEmpty() ? QVariant() : QVariant(ipucu);
+    }
+    case IzgaraRolleri::HamDeger:
+        return d;
+    case IzgaraRolleri::Bicim:
+        return k.bicim.desen();
+    case IzgaraRolleri::Alan:
+        return k.alan;
+    default:
+        return QVariant();
+    }
+}
+
+QVariant IzgaraModeli::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_kolonlar.size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    const IzgaraKolonu &k = m_kolonlar.at(section);
+    switch (role) {
+    case Qt::DisplayRole:
+        return k.baslik;
+    case Qt::TextAlignmentRole:
+        return int(k.baslikHizalama);
+    case Qt::ToolTipRole:
+        return k.ipucu.isEmpty() ? QVariant() : QVariant(k.ipucu);
+    case IzgaraRolleri::Bicim:
+        return k.bicim.desen();
+    case IzgaraRolleri::Alan:
+        return k.alan;
+    default:
+        return QVariant();
+    }
+}
+
+Qt::ItemFlags IzgaraModeli::flags(const QModelIndex &index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren : Qt::NoItemFlags;
+}
+
+bool IzgaraModeli::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && !m_sonda;
+}
+
+void IzgaraModeli::fetchMore(const QModelIndex &parent)
+{
+    if (!parent.isValid())
+        satirlariEkle(m_blokBoyu);
+}
+
+void IzgaraModeli::sort(int column, Qt::SortOrder order)
+{
+    if (column < 0 || column >= m_kolonlar.size())
+        return;
+    hepsiniGetir();
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    QCollator harfler{QLocale(QLocale::Turkish, QLocale::Turkey)};
+    std::vector<int> sira(m_satirlar.size());
+    std::iota(sira.begin(), sira.end(), 0);
+    std::stable_sort(sira.begin(), sira.end(), [&](int a, int b) {
+        const int k = karsilastir(m_satirlar.at(a).value(column), m_satirlar.at(b).value(column), harfler);
+        return order == Qt::AscendingOrder ? k < 0 : k > 0;
+    });
+    QList<QVariantList> sirali;
+    sirali.reserve(m_satirlar.size());
+    std::vector<int> yeniYer(sira.size());
+    for (size_t i = 0; i < sira.size(); ++i) {
+        sirali.append(std::move(m_satirlar[sira[i]]));
+        yeniYer[sira[i]] = int(i);
+    }
+    m_satirlar = std::move(sirali);
+    const QModelIndexList eskiler = persistentIndexList();
+    QModelIndexList yeniler;
+    yeniler.reserve(eskiler.size());
+    for (const QModelIndex &e : eskiler)
+        yeniler.append(index(yeniYer[e.row()], e.column()));
+    changePersistentIndexList(eskiler, yeniler);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}

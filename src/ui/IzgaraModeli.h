@@ -1,0 +1,116 @@
+#pragma once
+#include "data/VeritabaniHatasi.h"
+#include "ui/IzgaraKolonu.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QList>
+#include <QVariantList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class IzgaraModeli;
+class Sorgu;
+
+// One row of a grid as the style, icon and tooltip functions see it.
+class IzgaraSatiri
+{
+public:
+    IzgaraSatiri(const IzgaraModeli &model, int satir) : m_model(model), m_satir(satir) {}
+    int satir() const { return m_satir; }
+    // The typed value of a column's field (any case); invalid for null and for a field
+    // the grid has no column for.
+    QVariant deger(const QString &alan) const;
+
+private:
+    const IzgaraModeli &m_model;
+    int m_satir;
+};
+
+// The rows of a statement in the caller's columns, read on demand: opening reads the first
+// block, the view asks for more as it scrolls (canFetchMore/fetchMore), exporters and
+// footers call hepsiniGetir(). rowCount() is what has been read so far. Values are read by
+// the columns' field names and kept typed as the columns' formats say (IzgaraBicimi), so a
+// SQLite date in a date column is a date. Read-only.
+//
+//     auto q = std::make_unique<Sorgu>(dbSirket, "EXEC qp_PlsIrsaliye :PLASIYERKODU");
+//     q->bagla("PLASIYERKODU", kod);
+//     model->ac(std::move(q));
+//
+// Roles: DisplayRole (formatted, Turkish), TextAlignmentRole, DecorationRole (the column's
+// icon function), BackgroundRole/ForegroundRole/FontRole (the row style under the column's
+// cell style), ToolTipRole (cells: the column's tooltip function; header: its tooltip), and
+// IzgaraRolleri::HamDeger, Bicim, Alan on cells and on the horizontal header.
+class IzgaraModeli : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    using SatirStiliFonksiyonu = std::function<HucreStili(const IzgaraSatiri &satir)>;
+    static constexpr int VarsayilanBlokBoyu = 256;
+
+    explicit IzgaraModeli(QObject *parent = nullptr);
+    ~IzgaraModeli() override;
+
+    // Columns are declared before the statement opens; one added later is empty until the
+    // next ac().
+    int kolonEkle(const IzgaraKolonu &kolon);
+    const IzgaraKolonu &kolon(int sira) const { return m_kolonlar.at(sira); }
+    // The first column of a field, any case; -1 when none.
+    int kolonSirasi(const QString &alan) const;
+    // A new format; the rows already read are retyped by it.
+    void setKolonBicimi(int sira, const IzgaraBicimi &bicim);
+    void setSatirStili(SatirStiliFonksiyonu stil) { m_satirStili = std::move(stil); }
+    void setBlokBoyu(int satir) { m_blokBoyu = qMax(1, satir); }
+    int blokBoyu() const { return m_blokBoyu; }
+
+    // Runs the statement (unopened, its values bound) in place of the previous one and
+    // reads the first block. Throws VeritabaniHatasi when it fails or lacks a column's
+    // field; the grid is empty then.
+    void ac(std::unique_ptr<Sorgu> sorgu);
+    // No rows, no statement.
+    void kapat();
+    // Reads the rest of the rows.
+    void hepsiniGetir();
+    bool hepsiOkundu() const { return m_sonda; }
+    // The number of rows of the whole result when it is known without reading them (the
+    // engine hands the result over whole, or everything has been read); -1 otherwise.
+    qint64 bilinenSatirSayisi() const;
+    // The statement after ac() (its OUTPUT parameters); null before.
+    const Sorgu *sorgu() const { return m_sorgu.get(); }
+
+    // Typed values; invalid for null.
+    QVariant deger(int satir, int kolon) const;
+    QVariant deger(int satir, const QString &alan) const;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool canFetchMore(const QModelIndex &parent) const override;
+    void fetchMore(const QModelIndex &parent) override;
+    // Reads every row, then orders them by the column's typed values (text in Turkish
+    // order, nulls first); a negative column leaves the order alone.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+private:
+    void satirlariEkle(int enFazla);
+    // Reads up to enFazla rows (all when negative); an engine error ends the reading and
+    // waits in m_okumaHatasi until the rows read before it are in.
+    QList<QVariantList> oku(int enFazla);
+    void okumaHatasiniAt();
+    void sonaGeldi();
+    HucreStili stil(const QModelIndex &index) const;
+
+    QList<IzgaraKolonu> m_kolonlar;
+    QHash<QString, int> m_kolonSiralari; // lower-case field -> first column
+    std::unique_ptr<Sorgu> m_sorgu;
+    QList<int> m_kayitSiralari;          // the statement's column of each grid column
+    QList<QVariantList> m_satirlar;
+    bool m_sonda = true;
+    qint64 m_sonucBoyu = -1;
+    int m_blokBoyu = VarsayilanBlokBoyu;
+    SatirStiliFonksiyonu m_satirStili;
+    std::optional<VeritabaniHatasi> m_okumaHatasi;
+};
