@@ -45,92 +45,32 @@ void literalEkle(QString &hedef, QStringView metin)
     tirnakKapat();
 }
 
-// The parts of a format between ';' outside quotes.
-QList<QStringView> bolumler(QStringView bicim)
-{
-    QList<QStringView> sonuc;
-    QChar tirnak;
-    qsizetype bas = 0;
-    for (qsizetype i = 0; i < bicim.size(); ++i) {
-        const QChar c = bicim[i];
-        if (!tirnak.isNull()) {
-            if (c == tirnak)
-                tirnak = QChar();
-        } else if (c == u'\'' || c == u'"') {
-            tirnak = c;
-        } else if (c == u';') {
-            sonuc << bicim.mid(bas, i - bas);
-            bas = i + 1;
-        }
-    }
-    sonuc << bicim.mid(bas);
-    return sonuc;
-}
-
-// The digit part of a grid number format: a ',' anywhere asks for thousands separators,
-// the '0's before the point are the least number of integer digits, what follows the point
-// is kept ('0' a fixed decimal, '#' an optional one). A point without decimals is dropped,
+// One section of a grid number format in Excel's spelling: '0' a digit always written, '#'
+// one written when significant, ',' thousands grouping. A point without decimals is dropped,
 // as the grid shows no point then.
-QString excelSayiCekirdegi(const QString &cekirdek)
+QString excelSayiBolumu(const IzgaraBicimi::Bolum &b)
 {
-    if (cekirdek.contains(u'E', Qt::CaseInsensitive))
-        return cekirdek;
-    const qsizetype nokta = cekirdek.indexOf(u'.');
-    const QString tam = nokta < 0 ? cekirdek : cekirdek.left(nokta);
-    QString ondalik = nokta < 0 ? QString() : cekirdek.mid(nokta + 1);
-    ondalik.remove(u',');
-    const bool binlik = cekirdek.contains(u',');
-    const int sifir = int(tam.count(u'0'));
-
     QString sonuc;
-    if (!binlik) {
-        sonuc = sifir == 0 ? QStringLiteral("#") : QString(sifir, u'0');
-    } else if (sifir <= 3) {
-        sonuc = QStringLiteral("#,") + QString(3 - sifir, u'#') + QString(sifir, u'0');
-    } else {
-        for (int i = 0; i < sifir; ++i) {
-            if (i > 0 && i % 3 == 0)
-                sonuc.prepend(u',');
-            sonuc.prepend(u'0');
-        }
-    }
-    if (!ondalik.isEmpty())
-        sonuc += u'.' + ondalik;
-    return sonuc;
-}
-
-QString excelSayiBolumu(QStringView bolum)
-{
-    QString once, cekirdek, sonra;
-    bool cekirdekBitti = false;
-    for (qsizetype i = 0; i < bolum.size(); ++i) {
-        const QChar c = bolum[i];
-        const bool ussu = (c == u'E' || c == u'e') && !cekirdek.isEmpty() && i + 1 < bolum.size()
-            && (bolum[i + 1] == u'+' || bolum[i + 1] == u'-');
-        if (!cekirdekBitti && (QStringView(u"0#,.").contains(c) || ussu)) {
-            cekirdek += c;
-            if (ussu)
-                cekirdek += bolum[++i];
-            continue;
-        }
-        if (!cekirdek.isEmpty())
-            cekirdekBitti = true;
-        QString &literal = cekirdek.isEmpty() ? once : sonra;
-        if (c == u'\'' || c == u'"') {
-            qsizetype son = bolum.indexOf(c, i + 1);
-            if (son < 0)
-                son = bolum.size();
-            literal += bolum.mid(i + 1, son - i - 1);
-            i = son;
+    literalEkle(sonuc, b.onek);
+    if (b.rakamli) {
+        const int sifir = b.enAzTamHane;
+        if (!b.gruplu) {
+            sonuc += sifir == 0 ? QStringLiteral("#") : QString(sifir, u'0');
+        } else if (sifir <= 3) {
+            sonuc += QStringLiteral("#,") + QString(3 - sifir, u'#') + QString(sifir, u'0');
         } else {
-            literal += c;
+            QString tam;
+            for (int i = 0; i < sifir; ++i) {
+                if (i > 0 && i % 3 == 0)
+                    tam.prepend(u',');
+                tam.prepend(u'0');
+            }
+            sonuc += tam;
         }
+        if (b.enCokOndalik > 0)
+            sonuc += u'.' + QString(b.enAzOndalik, u'0') + QString(b.enCokOndalik - b.enAzOndalik, u'#');
     }
-    QString sonuc;
-    literalEkle(sonuc, once);
-    if (!cekirdek.isEmpty())
-        sonuc += excelSayiCekirdegi(cekirdek);
-    literalEkle(sonuc, sonra);
+    literalEkle(sonuc, b.sonek);
     return sonuc;
 }
 
@@ -169,25 +109,6 @@ QString excelTarihBicimi(QStringView bicim)
         }
     }
     return sonuc;
-}
-
-bool tarihBicimiMi(QStringView bicim)
-{
-    bool harf = false;
-    QChar tirnak;
-    for (QChar c : bicim) {
-        if (!tirnak.isNull()) {
-            if (c == tirnak)
-                tirnak = QChar();
-        } else if (c == u'\'' || c == u'"') {
-            tirnak = c;
-        } else if (c == u'0' || c == u'#') {
-            return false;
-        } else if (QStringView(u"dDyYmMhHnNsS").contains(c)) {
-            harf = true;
-        }
-    }
-    return harf;
 }
 
 const QString varsayilanTarih = QStringLiteral("dd.mm.yyyy");
@@ -538,14 +459,20 @@ QString ExcelAktarici::dosyaAdi() const
     return d->dosyaAdi;
 }
 
-std::pair<QString, bool> ExcelAktarici::excelBicimi(const QString &bicim)
+std::pair<QString, bool> ExcelAktarici::excelBicimi(const IzgaraBicimi &bicim)
 {
-    if (bicim.trimmed().isEmpty())
-        return {QString(), false};
-    if (tarihBicimiMi(bicim))
-        return {excelTarihBicimi(bicim), true};
-    QStringList parcalar;
-    for (QStringView bolum : bolumler(bicim))
-        parcalar << excelSayiBolumu(bolum);
-    return {parcalar.join(u';'), false};
+    switch (bicim.tur()) {
+    case IzgaraBicimi::Tur::Sayi: {
+        QStringList parcalar;
+        for (const IzgaraBicimi::Bolum &bolum : bicim.bolumler())
+            parcalar << excelSayiBolumu(bolum);
+        return {parcalar.join(u';'), false};
+    }
+    case IzgaraBicimi::Tur::Tarih:
+    case IzgaraBicimi::Tur::TarihSaat:
+        return {excelTarihBicimi(bicim.desen()), true};
+    case IzgaraBicimi::Tur::Duz:
+        break;
+    }
+    return {QString(), false};
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "ui/IzgaraBicimi.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -54,9 +56,10 @@ public:
     QString hata() const;
     QString dosyaAdi() const;
 
-    // The Excel number format of a grid display format; the second member says whether it
-    // is a date/time format. Empty for an empty format.
-    static std::pair<QString, bool> excelBicimi(const QString &bicim);
+    // The Excel number format of a grid display format, written from the parts the grid read
+    // so that the file shows what the grid shows; the second member says whether it is a
+    // date/time format. Empty for a plain format.
+    static std::pair<QString, bool> excelBicimi(const IzgaraBicimi &bicim);
 
 private:
     struct Ic;

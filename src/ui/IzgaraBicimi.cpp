@@ -17,6 +17,33 @@ bool yerTutucu(QChar c)
     return c == u'0' || c == u'#' || c == u',' || c == u'.';
 }
 
+bool tirnakMi(QChar c)
+{
+    return c == u'\'' || c == u'"';
+}
+
+// The sections of a number pattern: split at ';' outside quotes.
+QList<QStringView> bolumlereAyir(QStringView desen)
+{
+    QList<QStringView> sonuc;
+    QChar tirnak;
+    qsizetype bas = 0;
+    for (qsizetype i = 0; i < desen.size(); ++i) {
+        const QChar c = desen[i];
+        if (!tirnak.isNull()) {
+            if (c == tirnak)
+                tirnak = QChar();
+        } else if (tirnakMi(c)) {
+            tirnak = c;
+        } else if (c == u';') {
+            sonuc << desen.mid(bas, i - bas);
+            bas = i + 1;
+        }
+    }
+    sonuc << desen.mid(bas);
+    return sonuc;
+}
+
 } // namespace
 
 bool IzgaraBicimi::sayiMi(const QVariant &deger)
@@ -54,7 +81,7 @@ IzgaraBicimi::IzgaraBicimi(const QString &desen) : m_desen(desen)
         return;
     if (desen.contains(u'0') || desen.contains(u'#')) {
         m_tur = Tur::Sayi;
-        for (const QString &bolum : desen.split(u';'))
+        for (QStringView bolum : bolumlereAyir(desen))
             m_bolumler.append(bolumCoz(bolum));
         return;
     }
@@ -66,29 +93,42 @@ IzgaraBicimi::IzgaraBicimi(const QString &desen) : m_desen(desen)
         m_tur = saatli ? Tur::TarihSaat : Tur::Tarih;
 }
 
-IzgaraBicimi::Bolum IzgaraBicimi::bolumCoz(const QString &metin)
+IzgaraBicimi::Bolum IzgaraBicimi::bolumCoz(QStringView metin)
 {
     Bolum b;
     b.bos = metin.isEmpty();
-    int i = 0;
-    while (i < metin.size() && !yerTutucu(metin.at(i)))
-        b.onek += metin.at(i++);
     bool ondalikta = false;
-    for (; i < metin.size() && yerTutucu(metin.at(i)); ++i) {
-        const QChar c = metin.at(i);
-        if (c == u',') {
-            b.gruplu = true;
-        } else if (c == u'.') {
-            ondalikta = true;
-        } else if (ondalikta) {
-            ++b.enCokOndalik;
-            if (c == u'0')
-                b.enAzOndalik = b.enCokOndalik;
-        } else if (c == u'0') {
-            ++b.enAzTamHane;
+    bool rakamlarBitti = false;
+    for (qsizetype i = 0; i < metin.size(); ++i) {
+        const QChar c = metin[i];
+        // The first run of placeholders is the number; text before and after it is literal.
+        if (!rakamlarBitti && yerTutucu(c)) {
+            b.rakamli = true;
+            if (c == u',') {
+                b.gruplu = true;
+            } else if (c == u'.') {
+                ondalikta = true;
+            } else if (ondalikta) {
+                ++b.enCokOndalik;
+                if (c == u'0')
+                    b.enAzOndalik = b.enCokOndalik;
+            } else if (c == u'0') {
+                ++b.enAzTamHane;
+            }
+            continue;
+        }
+        rakamlarBitti = b.rakamli;
+        QString &literal = b.rakamli ? b.sonek : b.onek;
+        if (tirnakMi(c)) {
+            qsizetype son = metin.indexOf(c, i + 1);
+            if (son < 0)
+                son = metin.size();
+            literal += metin.mid(i + 1, son - i - 1);
+            i = son;
+        } else {
+            literal += c;
         }
     }
-    b.sonek = metin.mid(i);
     return b;
 }
 

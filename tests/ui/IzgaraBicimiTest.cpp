@@ -46,6 +46,9 @@ TEST(IzgaraBicimiTest, WritesNumbersDatesAndNullsTheTurkishWay)
         {-1234, "#,##0.00;(#,##0.00)", "(1.234,00)"},
         {-1234, "#,##0.00;;Sıfır", "-1.234,00"},
         {0, "#,##0.00;;Sıfır", "Sıfır"},
+        {1234.5, "#,##0.00 'TL'", "1.234,50 TL"},   // quoted text is literal
+        {5, "0 \"a;b\";-0", "5 a;b"},              // a ';' in quotes splits nothing
+        {-5, "0 \"a;b\";-0", "-5"},
         {QStringLiteral("1234.5"), ",0.00;-,0.00", "1.234,50"},  // PostgreSQL NUMERIC
         {QStringLiteral("yok"), ",0.00;-,0.00", "yok"},
         {QVariant(), ",0.00;-,0.00", ""},
