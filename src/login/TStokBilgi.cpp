@@ -1,10 +1,10 @@
 #include "TStokBilgi.h"
 
 #include "common/Mesajlar.h"
+#include "common/VarsayilanMetin.h"
 #include "data/IfadeKatalogu.h"
 #include "data/Sorgu.h"
 
-#include <QLocale>
 
 namespace {
 const Ifade qryStokBilgiGetir{"qryStokBilgiGetir", "EXEC qp_StokBilgiGetir :STOK_KODU,:CARIKOD",
@@ -16,14 +16,6 @@ const Ifade qrySepetKontrol{"qrySepetKontrol",
 const Ifade qryBekleyenSiparisMiktar{"qryBekleyenSiparisMiktar", "EXEC qp_BekleyenSiparisMiktar :STOKKODU,:CARIKODU",
                                      {{"STOKKODU", QStringLiteral("VAL-007919")},
                                       {"CARIKODU", QStringLiteral("C0001")}}};
-
-// A quantity as plain text, the way the user reads numbers: "12", "2,5".
-QString miktarMetni(double miktar)
-{
-    QLocale yerel(QLocale::Turkish);
-    yerel.setNumberOptions(QLocale::OmitGroupSeparator);
-    return yerel.toString(miktar, 'f', QLocale::FloatingPointShortest);
-}
 } // namespace
 
 void TStokBilgi::BilgiGetir(Baglanti &db, const QString &cariKodu)
@@ -67,7 +59,7 @@ void TStokBilgi::SepetKotrol(Baglanti &db, const QString &cariKodu)
     Yeni = false;
     if (GonderimYeri == QLatin1String("liste"))
         MesajGoster("Bu ürün " + q.deger("kayit_id").toString() + " kullanıcı tarafından "
-                        + miktarMetni(q.deger("miktar").toDouble()) + " adet eklenmiş değiştirmek üzeresiniz..",
+                        + sayiMetni(q.deger("miktar").toDouble()) + " adet eklenmiş değiştirmek üzeresiniz..",
                     1);
     SiparisMiktar = q.deger("miktar").toDouble();
     CepIsk = q.deger("cep_isk").toDouble();

@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+#include <functional>
+#include <optional>
+
+class IzgaraSatiri;
+
+// A row of the product search as the presentation rules read it: the value of a field by
+// its name (any case), invalid for null or a missing field. The grid feeds its rows through
+// izgaraSatiri(); the column settings row and tests through haritaSatiri().
+using AramaSatiri = std::function<QVariant(const QString &alan)>;
+
+// Reads the grid row; the function must not outlive satir.
+AramaSatiri izgaraSatiri(const IzgaraSatiri &satir);
+// Reads a copy of the map, field names compared without case.
+AramaSatiri haritaSatiri(const QVariantMap &degerler);
+
+// A value read as a number the way the ERP fields arrive: null is 0, numbers and booleans as
+// they are, numeric text (PostgreSQL NUMERIC) parsed; no value for anything else, which the
+// rules treat as a failed read.
+std::optional<double> sayiDegeri(const QVariant &deger);
