@@ -1,0 +1,31 @@
+#include "catalogue/ListeSorgusu.h"
+
+#include "catalogue/AramaKriterleri.h"
+
+QString listeIfadesi(QStringView listeProcName)
+{
+    return QStringLiteral("EXEC %1 :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,:ARACMODEL,"
+                          ":MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER")
+        .arg(listeProcName);
+}
+
+QList<ListeParametresi> listeParametreleri(const AramaKriterleri &k, const QString &cariKodu, bool plasiyer)
+{
+    auto deger = [](const ListeSecimi &secim) { return secim.secili() ? secim.deger : QString(); };
+    return {
+        {QStringLiteral("METIN"), k.hizli},
+        {QStringLiteral("MARKA"), k.tedarikci},
+        {QStringLiteral("CARIKOD"), cariKodu},
+        {QStringLiteral("ANAGRUP"), k.anaGrup()},
+        {QStringLiteral("ALTGRUP1"), deger(k.alt1)},
+        {QStringLiteral("ALTGRUP2"), deger(k.alt2)},
+        {QStringLiteral("ARACMARKA"), k.aracMarka},
+        {QStringLiteral("ARACMODEL"), k.aracModel},
+        {QStringLiteral("MUADIL"), k.muadil},
+        {QStringLiteral("TAMAMLAYICI"), k.tamamlayici},
+        {QStringLiteral("STOKDURUM"), k.stokDurumDegeri()},
+        {QStringLiteral("KMP"), k.kmp},
+        {QStringLiteral("YENI"), k.yeni},
+        {QStringLiteral("ISPLASIYER"), plasiyer},
+    };
+}

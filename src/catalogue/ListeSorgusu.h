@@ -1,0 +1,26 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringView>
+#include <QVariant>
+
+struct AramaKriterleri;
+
+// The list procedure a search runs (ListeProcName): one per view of the result grid.
+inline constexpr QStringView ListeProcListe = u"qp_Liste";       // list view
+inline constexpr QStringView ListeProcKatalog = u"qp_ListeNew";  // catalogue view
+
+struct ListeParametresi
+{
+    QString ad;
+    QVariant deger;
+};
+
+// "EXEC <listeProcName> :METIN,:MARKA,…,:ISPLASIYER", the statement of qryListe.
+QString listeIfadesi(QStringView listeProcName);
+
+// The statement's parameters in its order, every one bound by name: strings except the
+// booleans KMP, YENI and ISPLASIYER. cariKodu is the current customer (for a representative
+// the selected one); plasiyer is true for a sales representative.
+QList<ListeParametresi> listeParametreleri(const AramaKriterleri &kriterler, const QString &cariKodu,
+                                           bool plasiyer);
