@@ -5,6 +5,7 @@
 #include "data/TarihCevirisi.h"
 #include "data/VeritabaniHatasi.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -48,7 +49,11 @@ public:
 
 private:
     bool pg() const { return m_motor == Motor::PostgreSQL; }
+    // The adapted text of words [bas, son). A call's arguments are adapted once to pick its
+    // rewrite and again as a whole when it has none, so ranges are remembered: nested calls
+    // would otherwise cost twice per level.
     Ifade aralik(int bas, int son);
+    Ifade aralikCevir(int bas, int son);
     void adIsle(int &i, int son, QList<Parca> &parcalar);
     bool sistemGorunumu(int &i, int son, QList<Parca> &parcalar);
     bool tabloIpucu(int &i, int son);
@@ -60,9 +65,20 @@ private:
 
     QList<SqlSozcuk> m_s;
     Motor m_motor;
+    QHash<qint64, Ifade> m_aralikler;
 };
 
 Ifade Cevirici::aralik(int bas, int son)
+{
+    const qint64 anahtar = (qint64(bas) << 32) | quint32(son);
+    if (const auto bilinen = m_aralikler.constFind(anahtar); bilinen != m_aralikler.cend())
+        return *bilinen;
+    const Ifade sonuc = aralikCevir(bas, son);
+    m_aralikler.insert(anahtar, sonuc);
+    return sonuc;
+}
+
+Ifade Cevirici::aralikCevir(int bas, int son)
 {
     QList<Parca> p;
     for (int i = bas; i < son;) {

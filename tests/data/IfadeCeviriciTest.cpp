@@ -4,6 +4,7 @@
 #include "data/VeritabaniHatasi.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 
 namespace {
 
@@ -43,6 +44,20 @@ TEST(IfadeCevir, NeverProducesPostgreSqlCastOperator)
         "SUBSTRING(p,0,PATINDEX('%.t%',p)), RIGHT(d,3), DB_NAME(dbid), CAST(x AS VARCHAR(10)) + 'a' "
         "FROM master.sys.dm_exec_connections INNER JOIN master.sys.sysprocesses ON spid = session_id");
     EXPECT_FALSE(IfadeCevir(tsql, Motor::PostgreSQL).contains(QLatin1String("::")));
+}
+
+TEST(IfadeCevir, DeeplyNestedCallsAdaptInLinearTime)
+{
+    // Nested REPLACE calls fold a name into a sort key; each level must be adapted once.
+    QString tsql = QStringLiteral("ISNULL(ad,'')");
+    for (int i = 0; i < 20; ++i)
+        tsql = QStringLiteral("REPLACE(%1,'%2','')").arg(tsql, QChar(u'a' + i));
+    QElapsedTimer sure;
+    sure.start();
+    const QString s = IfadeCevir(tsql, Motor::PostgreSQL);
+    EXPECT_LT(sure.elapsed(), 1000);
+    EXPECT_TRUE(s.startsWith(QStringLiteral("REPLACE(REPLACE("))) << s.toStdString();
+    EXPECT_TRUE(s.contains(QStringLiteral("COALESCE(ad, '')"))) << s.toStdString();
 }
 
 TEST(IfadeCevir, RefusesWhatItCannotAdapt)
