@@ -2,6 +2,7 @@
 
 #include "appdb/SemaKurucu.h"
 #include "appdb/VeritabaniIslevleri.h"
+#include "appdb/prosedurler/AramaListeleriProsedurleri.h"
 #include "appdb/prosedurler/GirisProsedurleri.h"
 #include "appdb/prosedurler/StokProsedurleri.h"
 #include "data/Baglanti.h"
@@ -20,5 +21,6 @@ void UygulamaVeritabani::hazirla()
         });
         girisProsedurleriniKaydet();
         stokProsedurleriniKaydet();
+        aramaListeleriProsedurleriniKaydet();
     });
 }
