@@ -8,7 +8,7 @@
 #include "login/TemsilciKarti.h"
 #include "orders/CariPaneli.h"
 #include "settings/TProperties.h"
-#include "ui/TRehber.h"
+#include "ui/rehber/TRehber.h"
 
 #include <QAction>
 #include <QHBoxLayout>

@@ -12,11 +12,11 @@
 #include "login/GirisTuru.h"
 #include "data/TDataListeModul.h"
 #include "orders/CariPaneliTuru.h"
-#include "ui/ExcelTuru.h"
-#include "ui/Izgara.h"
+#include "ui/excel/ExcelTuru.h"
+#include "ui/izgara/Izgara.h"
 #include "ui/KolonAyarTuru.h"
-#include "ui/RehberTuru.h"
-#include "ui/SaveToExcel.h"
+#include "ui/rehber/RehberTuru.h"
+#include "ui/excel/SaveToExcel.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

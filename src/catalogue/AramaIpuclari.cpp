@@ -1,7 +1,7 @@
 #include "catalogue/AramaIpuclari.h"
 
 #include "common/VarsayilanMetin.h"
-#include "ui/IzgaraBicimi.h"
+#include "ui/izgara/IzgaraBicimi.h"
 
 #include <exception>
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "catalogue/AramaSatiri.h"
-#include "ui/IzgaraKolonu.h"
+#include "ui/izgara/IzgaraKolonu.h"
 
 // Colouring rules of the product search grid.
 

@@ -1,6 +1,6 @@
 #include "catalogue/AramaSatiri.h"
 
-#include "ui/IzgaraModeli.h"
+#include "ui/izgara/IzgaraModeli.h"
 
 AramaSatiri izgaraSatiri(const IzgaraSatiri &satir)
 {

@@ -1,7 +1,7 @@
 #include "common/VarsayilanMetin.h"
 
 #include "catalogue/AramaSatiri.h"
-#include "ui/IzgaraBicimi.h"
+#include "ui/izgara/IzgaraBicimi.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/RehberIfadesi.h"
+#include "ui/rehber/RehberIfadesi.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "PencereSurucu.h"
 #include "common/Mesajlar.h"
-#include "ui/ExcelAktarici.h"
-#include "ui/IzgaraRolleri.h"
-#include "ui/SaveToExcel.h"
+#include "ui/excel/ExcelAktarici.h"
+#include "ui/izgara/IzgaraRolleri.h"
+#include "ui/excel/SaveToExcel.h"
 
 #include <QAbstractTableModel>
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #include "IzgaraVeriTesti.h"
 
 #include "data/VeritabaniHatasi.h"
-#include "ui/IzgaraModeli.h"
-#include "ui/IzgaraRolleri.h"
+#include "ui/izgara/IzgaraModeli.h"
+#include "ui/izgara/IzgaraRolleri.h"
 #include "ui/Simgeler.h"
 
 #include <QBrush>

@@ -2,14 +2,14 @@
 
 #include "common/Mesajlar.h"
 #include "data/VeritabaniHatasi.h"
-#include "ui/Izgara.h"
-#include "ui/IzgaraAltBilgi.h"
-#include "ui/IzgaraModeli.h"
-#include "ui/IzgaraRolleri.h"
-#include "ui/IzgaraServisleri.h"
+#include "ui/izgara/Izgara.h"
+#include "ui/izgara/IzgaraAltBilgi.h"
+#include "ui/izgara/IzgaraModeli.h"
+#include "ui/izgara/IzgaraRolleri.h"
+#include "ui/izgara/IzgaraServisleri.h"
 #include "ui/PropertiesStore.h"
-#include "ui/RaporKolonlari.h"
-#include "ui/TBaseRehberForm.h"
+#include "ui/izgara/RaporKolonlari.h"
+#include "ui/rehber/TBaseRehberForm.h"
 
 #include <QAction>
 #include <QComboBox>

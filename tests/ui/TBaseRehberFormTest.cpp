@@ -3,8 +3,8 @@
 #include "appdb/demo/DemoDunyasi.h"
 #include "common/Mesajlar.h"
 #include "data/Sorgu.h"
-#include "ui/TBaseRehberForm.h"
-#include "ui/TRehber.h"
+#include "ui/rehber/TBaseRehberForm.h"
+#include "ui/rehber/TRehber.h"
 
 #include <QDateTime>
 #include <QHeaderView>

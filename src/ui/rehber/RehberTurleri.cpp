@@ -1,7 +1,7 @@
-#include "ui/RehberTurleri.h"
+#include "ui/rehber/RehberTurleri.h"
 
 #include "data/IfadeKatalogu.h"
-#include "ui/RehberIfadesi.h"
+#include "ui/rehber/RehberIfadesi.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "ui/IzgaraModeli.h"
+#include "ui/izgara/IzgaraModeli.h"
 
 #include "data/Sorgu.h"
 #include "data/VeritabaniHatasi.h"
-#include "ui/IzgaraRolleri.h"
+#include "ui/izgara/IzgaraRolleri.h"
 
 #include <QBrush>
 #include <QCollator>

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/RehberTurleri.h"
+#include "ui/rehber/RehberTurleri.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/IzgaraBicimi.h"
+#include "ui/izgara/IzgaraBicimi.h"
 
 #include <QList>
 #include <QString>

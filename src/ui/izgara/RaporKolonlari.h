@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/IzgaraToplami.h"
+#include "ui/izgara/IzgaraToplami.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "ui/IzgaraToplami.h"
+#include "ui/izgara/IzgaraToplami.h"
 
-#include "ui/IzgaraModeli.h"
+#include "ui/izgara/IzgaraModeli.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/ExcelAktarici.h"
+#include "ui/excel/ExcelAktarici.h"
 
 #include <QElapsedTimer>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "ui/TRehber.h"
+#include "ui/rehber/TRehber.h"
 
-#include "ui/TBaseRehberForm.h"
+#include "ui/rehber/TBaseRehberForm.h"
 
 #include <QApplication>
 #include <memory>

@@ -1,10 +1,10 @@
-#include "ui/TBaseRehberForm.h"
+#include "ui/rehber/TBaseRehberForm.h"
 
 #include "common/Mesajlar.h"
 #include "data/Sorgu.h"
 #include "data/VeritabaniHatasi.h"
-#include "ui/Izgara.h"
-#include "ui/IzgaraModeli.h"
+#include "ui/izgara/Izgara.h"
+#include "ui/izgara/IzgaraModeli.h"
 
 #include <QHBoxLayout>
 #include <QDateTime>

@@ -1,6 +1,6 @@
-#include "ui/IzgaraAltBilgi.h"
+#include "ui/izgara/IzgaraAltBilgi.h"
 
-#include "ui/IzgaraModeli.h"
+#include "ui/izgara/IzgaraModeli.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>

@@ -1,8 +1,8 @@
-#include "ui/RaporKolonlari.h"
+#include "ui/izgara/RaporKolonlari.h"
 
-#include "ui/Izgara.h"
-#include "ui/IzgaraModeli.h"
-#include "ui/IzgaraServisleri.h"
+#include "ui/izgara/Izgara.h"
+#include "ui/izgara/IzgaraModeli.h"
+#include "ui/izgara/IzgaraServisleri.h"
 
 namespace {
 

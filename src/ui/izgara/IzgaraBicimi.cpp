@@ -1,4 +1,4 @@
-#include "ui/IzgaraBicimi.h"
+#include "ui/izgara/IzgaraBicimi.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #pragma once
 #include "data/VeritabaniHatasi.h"
-#include "ui/IzgaraKolonu.h"
+#include "ui/izgara/IzgaraKolonu.h"
 
 #include <QAbstractTableModel>
 #include <QHash>

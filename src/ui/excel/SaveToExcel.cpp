@@ -1,8 +1,8 @@
-#include "ui/SaveToExcel.h"
+#include "ui/excel/SaveToExcel.h"
 
 #include "common/Mesajlar.h"
-#include "ui/ExcelIlerlemePenceresi.h"
-#include "ui/IzgaraExcelAktarimi.h"
+#include "ui/excel/ExcelIlerlemePenceresi.h"
+#include "ui/excel/IzgaraExcelAktarimi.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>

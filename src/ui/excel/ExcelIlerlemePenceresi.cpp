@@ -1,4 +1,4 @@
-#include "ui/ExcelIlerlemePenceresi.h"
+#include "ui/excel/ExcelIlerlemePenceresi.h"
 
 #include <QLocale>
 

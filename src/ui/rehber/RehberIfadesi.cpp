@@ -1,4 +1,4 @@
-#include "ui/RehberIfadesi.h"
+#include "ui/rehber/RehberIfadesi.h"
 
 #include "common/Metin.h"
 

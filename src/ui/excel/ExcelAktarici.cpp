@@ -1,4 +1,4 @@
-#include "ui/ExcelAktarici.h"
+#include "ui/excel/ExcelAktarici.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "ui/IzgaraExcelAktarimi.h"
+#include "ui/excel/IzgaraExcelAktarimi.h"
 
-#include "ui/IzgaraRolleri.h"
+#include "ui/izgara/IzgaraRolleri.h"
 
 #include <QAbstractProxyModel>
 #include <QDir>

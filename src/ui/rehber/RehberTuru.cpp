@@ -1,9 +1,9 @@
-#include "ui/RehberTuru.h"
+#include "ui/rehber/RehberTuru.h"
 
 #include "app/Tur.h"
 #include "data/Baglanti.h"
-#include "ui/TBaseRehberForm.h"
-#include "ui/TRehber.h"
+#include "ui/rehber/TBaseRehberForm.h"
+#include "ui/rehber/TRehber.h"
 
 #include <QLineEdit>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
-#include "ui/IzgaraKolonu.h"
-#include "ui/IzgaraToplami.h"
+#include "ui/izgara/IzgaraKolonu.h"
+#include "ui/izgara/IzgaraToplami.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "ui/ExcelTuru.h"
+#include "ui/excel/ExcelTuru.h"
 
 #include "app/Tur.h"
-#include "ui/ExcelIlerlemePenceresi.h"
+#include "ui/excel/ExcelIlerlemePenceresi.h"
 
 void excelPenceresiniTuraEkle()
 {

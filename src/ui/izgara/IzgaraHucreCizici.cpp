@@ -1,4 +1,4 @@
-#include "ui/IzgaraHucreCizici.h"
+#include "ui/izgara/IzgaraHucreCizici.h"
 
 #include <QApplication>
 #include <QPainter>

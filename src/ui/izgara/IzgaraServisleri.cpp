@@ -1,8 +1,8 @@
-#include "ui/IzgaraServisleri.h"
+#include "ui/izgara/IzgaraServisleri.h"
 
 #include "data/Sorgu.h"
 #include "data/VeritabaniHatasi.h"
-#include "ui/Izgara.h"
+#include "ui/izgara/Izgara.h"
 
 #include <QComboBox>
 #include <QScopeGuard>

@@ -1,8 +1,8 @@
-#include "ui/Izgara.h"
+#include "ui/izgara/Izgara.h"
 
-#include "ui/IzgaraAltBilgi.h"
-#include "ui/IzgaraHucreCizici.h"
-#include "ui/IzgaraModeli.h"
+#include "ui/izgara/IzgaraAltBilgi.h"
+#include "ui/izgara/IzgaraHucreCizici.h"
+#include "ui/izgara/IzgaraModeli.h"
 #include "ui/PropertiesStore.h"
 
 #include <QAction>
