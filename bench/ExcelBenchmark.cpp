@@ -9,8 +9,8 @@
 // 100,000 rows.
 #include "BenchOrtami.h"
 
-#include "ui/IzgaraRolleri.h"
-#include "ui/SaveToExcel.h"
+#include "ui/izgara/IzgaraRolleri.h"
+#include "ui/excel/SaveToExcel.h"
 
 #include <QAbstractTableModel>
 #include <QDate>

@@ -4,10 +4,10 @@
 
 #include "data/Baglanti.h"
 #include "data/Sorgu.h"
-#include "ui/RehberIfadesi.h"
-#include "ui/RehberTurleri.h"
-#include "ui/TBaseRehberForm.h"
-#include "ui/TRehber.h"
+#include "ui/rehber/RehberIfadesi.h"
+#include "ui/rehber/RehberTurleri.h"
+#include "ui/rehber/TBaseRehberForm.h"
+#include "ui/rehber/TRehber.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
