@@ -88,7 +88,9 @@ QList<Tablo> stokTablolari()
     tablolar << arac;
     Tablo stokArac{QStringLiteral("tb_stokarac"), {metin("STOK_KODU", 35).zorunlu(), tamsayi("ARAC_ID").zorunlu()},
                    {"STOK_KODU", "ARAC_ID"}};
-    stokArac.indeks("ix_stokarac_arac", {"ARAC_ID"});
+    // The products of a vehicle straight from the index: the model list asks whether any
+    // active product fits each model.
+    stokArac.indeks("ix_stokarac_arac", {"ARAC_ID", "STOK_KODU"});
     tablolar << stokArac;
 
     // OEM (vehicle maker) numbers of a product; OEM_ANAHTARI is the folded number without
