@@ -4,8 +4,25 @@
 #include "ui/izgara/IzgaraBicimi.h"
 
 #include <exception>
+#include <optional>
 
 namespace {
+
+// A tooltip text by value code.
+struct KodMetni
+{
+    const char16_t *kod;
+    const char16_t *metin;
+};
+
+template <std::size_t N>
+std::optional<QString> koduBul(const KodMetni (&tablo)[N], const QString &kod)
+{
+    for (const KodMetni &k : tablo)
+        if (kod == QStringView(k.kod))
+            return QString::fromUtf16(k.metin);
+    return std::nullopt;
+}
 
 // A value as an integer code; null and unreadable values are 0.
 int kodDegeri(const QVariant &deger)
@@ -23,12 +40,7 @@ QString tutarMetni(const QVariant &deger)
 
 QString stokDurumuIpucu(const QString &kod)
 {
-    struct Durum
-    {
-        const char16_t *kod;
-        const char16_t *metin;
-    };
-    static constexpr Durum durumlar[] = {
+    static constexpr KodMetni durumlar[] = {
         {u"1VAR", u"Stok Var"},
         {u"5YOK", u"Stok Yok"},
         {u"2KRT", u"Stok Kritik Miktarda"},
@@ -37,10 +49,7 @@ QString stokDurumuIpucu(const QString &kod)
         {u"3ARA", ArayinizEtiketi},
         {u"3MAL", u"Mal Kabul Aşamasında."},
     };
-    for (const Durum &d : durumlar)
-        if (kod == QStringView(d.kod))
-            return QString::fromUtf16(d.metin);
-    return {};
+    return koduBul(durumlar, kod).value_or(QString());
 }
 
 QString ilkStokDurumuIpucu(const QString &kod, const QString &plasiyermi, bool yoldaSiparisMiktari,
@@ -63,12 +72,7 @@ QString siparisBakiyeStokDurumuIpucu(const QString &kod, const QString &plasiyer
 QString alimSepetIpucu(const QString &kod, const DegerOkuyucu &digerSepetMiktari)
 {
     // Codes with a 4 end in the quantity in other baskets.
-    struct Alim
-    {
-        const char16_t *kod;
-        const char16_t *metin;
-    };
-    static constexpr Alim alimlar[] = {
+    static constexpr KodMetni alimlar[] = {
         {u"1", u"Bu sene almış"},
         {u"2", u"Geçen sene almış"},
         {u"3", u"Sepette var"},
@@ -84,15 +88,12 @@ QString alimSepetIpucu(const QString &kod, const DegerOkuyucu &digerSepetMiktari
         {u"134", u"Bu Sene almış, Sepette var ve farklı sepetlerde "},
         {u"1234", u"Bu Sene, geçen sene almış,sepette var ve farklı sepetlerde "},
     };
-    for (const Alim &a : alimlar) {
-        if (kod != QStringView(a.kod))
-            continue;
-        QString metin = QString::fromUtf16(a.metin);
-        if (kod.contains(u'4'))
-            metin += miktarMetni(digerSepetMiktari()) + QStringLiteral(" adet  var");
-        return metin;
-    }
-    return {};
+    std::optional<QString> metin = koduBul(alimlar, kod);
+    if (!metin)
+        return {};
+    if (kod.contains(u'4'))
+        *metin += miktarMetni(digerSepetMiktari()) + QStringLiteral(" adet  var");
+    return *metin;
 }
 
 QString fabrikaStokIpucu(const QVariant &deger, const MetinOkuyucu &tedarikciStokAciklamasi)

@@ -13,16 +13,6 @@ namespace {
 class AramaListeleriProsedurleriTest : public DemoDunyaliMotorTesti
 {
 protected:
-    QList<QSqlRecord> satirlar(const QString &sql, const QVariantMap &p = {})
-    {
-        Sorgu q(baglanti(), sql);
-        for (auto it = p.cbegin(); it != p.cend(); ++it)
-            q.bagla(it.key(), it.value());
-        QList<QSqlRecord> liste;
-        for (q.ac(); !q.sonda(); q.sonraki())
-            liste << q.kayit();
-        return liste;
-    }
 
     void calistir(const QString &sql, const QVariantMap &p = {})
     {

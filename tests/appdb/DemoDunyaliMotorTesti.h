@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QSqlRecord>
 
 // A customer a test adds to the world.
 struct EkCari
@@ -51,5 +52,28 @@ protected:
         }
     }
 
+    // Every row of a statement with its values bound.
+    QList<QSqlRecord> satirlar(const QString &sql, const QVariantMap &degerler = {})
+    {
+        Sorgu q(baglanti(), sql);
+        for (auto it = degerler.cbegin(); it != degerler.cend(); ++it)
+            q.bagla(it.key(), it.value());
+        QList<QSqlRecord> liste;
+        for (q.ac(); !q.sonda(); q.sonraki())
+            liste << q.kayit();
+        return liste;
+    }
+
     QList<MesajOlayi> m_mesajlar;
+};
+
+// Customers whose names test the literal matching and the legacy letter forms; the decoys
+// would match if wildcards were taken as wildcards. P99 serves the first two.
+inline constexpr EkCari LiteralCariler[] = {
+    {"ZZ901", "O'Neil %50_Oto", "P99"},
+    {"ZZ902", "ONeil 150 Oto", "P99"},
+    {"ZZ903", "ONeil 50-Oto", nullptr},
+    {"ZZ904", "KaÞýkçýoðlu Yedek Parça", nullptr}, // stored in the legacy letter form
+    {"ZZ905", "Kuşdili Otomotiv", nullptr},
+    {"ZZ906", "Oto [Merkez]", nullptr},
 };

@@ -17,16 +17,6 @@ namespace {
 class StokProsedurleriTest : public DemoDunyaliMotorTesti
 {
 protected:
-    QList<QSqlRecord> satirlar(const QString &sql, const QVariantMap &p = {})
-    {
-        Sorgu q(baglanti(), sql);
-        for (auto it = p.cbegin(); it != p.cend(); ++it)
-            q.bagla(it.key(), it.value());
-        QList<QSqlRecord> liste;
-        for (q.ac(); !q.sonda(); q.sonraki())
-            liste << q.kayit();
-        return liste;
-    }
 
     // The first column of the first row (invalid when there is no row).
     QVariant deger(const QString &sql, const QVariantMap &p = {}) { return satirlar(sql, p).value(0).value(0); }

@@ -20,16 +20,6 @@
 
 namespace {
 
-// Customers whose names test the literal matching and the legacy letter forms; the decoys
-// would match if wildcards were taken as wildcards.
-const EkCari ozelCariler[] = {
-    {"ZZ901", "O'Neil %50_Oto", "P99"},
-    {"ZZ902", "ONeil 150 Oto", "P99"},
-    {"ZZ903", "ONeil 50-Oto", nullptr},
-    {"ZZ904", "KaÞýkçýoðlu Yedek Parça", nullptr}, // stored in the legacy letter form
-    {"ZZ905", "Kuşdili Otomotiv", nullptr},
-};
-
 const QString P99Kisiti = "AND CARI_KOD IN (SELECT cari_kod FROM tb_carisabit WHERE PLASIYER_KODU = 'P99')";
 
 class CariPaneliTest : public DemoDunyaliMotorTesti
@@ -40,7 +30,7 @@ protected:
         DemoDunyaliMotorTesti::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        carileriEkle(ozelCariler);
+        carileriEkle(LiteralCariler);
         m_ayarlar = std::make_unique<TProperties>();
         m_ayarlar->SepetRehber_HizliCari = true;
         m_ayarlar->Vade_GecmisGun = 30;

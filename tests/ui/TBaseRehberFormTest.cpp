@@ -18,17 +18,6 @@
 
 namespace {
 
-// Customers whose names test the literal matching and the legacy letter forms; the decoys
-// would match if wildcards were taken as wildcards.
-const EkCari ozelCariler[] = {
-    {"ZZ901", "O'Neil %50_Oto", "P99"},
-    {"ZZ902", "ONeil 150 Oto", "P99"},
-    {"ZZ903", "ONeil 50-Oto", nullptr},
-    {"ZZ904", "KaÞýkçýoðlu Yedek Parça", nullptr}, // stored in the legacy letter form
-    {"ZZ905", "Kuşdili Otomotiv", nullptr},
-    {"ZZ906", "Oto [Merkez]", nullptr},
-};
-
 class TBaseRehberFormTest : public DemoDunyaliMotorTesti
 {
 protected:
@@ -37,7 +26,7 @@ protected:
         DemoDunyaliMotorTesti::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        carileriEkle(ozelCariler);
+        carileriEkle(LiteralCariler);
     }
 
     // The dialog of a kind, shown and active, as a caller would get it.
