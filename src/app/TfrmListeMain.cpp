@@ -2,6 +2,7 @@
 
 #include "app/CalismaSaati.h"
 #include "app/UygulamaHatasiBaglantisi.h"
+#include "catalogue/AramaSayfasi.h"
 #include "app/YardimciPencereler.h"
 #include "common/MasaustuUyarisi.h"
 #include "common/Mesajlar.h"
@@ -82,9 +83,26 @@ void TfrmListeMain::baslangicAdimlari()
             PlasiyerListesiYukle();
         return true;
     });
+    m_baslangic.ekle(11, "Arama listeleri", [this] {
+        if (SurecBayraklari::OturumAcik)
+            m_aramaSayfasi->filtreListeleriniYukle();
+        return true;
+    });
+    m_baslangic.ekle(12, "GetGridValues", [this] {
+        if (SurecBayraklari::OturumAcik) {
+            m_aramaSayfasi->basliklariUygula();
+            m_aramaSayfasi->GetGridValues();
+        }
+        return true;
+    });
     m_baslangic.ekle(13, "Pencere başlığı", [this] {
         if (!m_ayarlar->Company.isEmpty())
             setWindowTitle(m_ayarlar->Company);
+        return true;
+    });
+    m_baslangic.ekle(14, "Arama ızgarası sürüm ayarı", [this] {
+        if (SurecBayraklari::OturumAcik)
+            m_aramaSayfasi->surumAyariniUygula();
         return true;
     });
     m_baslangic.ekle(17, "Yetkiler ve kilit mesajları", [this] {
@@ -121,6 +139,8 @@ void TfrmListeMain::EkranHazirla()
     const TProperties &a = *m_ayarlar;
     dugmeGoster("btnSanalPos", a.SanalPos);
     findChild<QWidget *>("pnlDoviz")->setVisible(a.DovizVisible);
+    if (SurecBayraklari::OturumAcik)
+        m_aramaSayfasi->kurlariYukle();
 }
 
 void TfrmListeMain::dugmeGoster(const QString &ad, bool gorunur)

@@ -24,6 +24,7 @@ class TfrmPreloader;
 class TFormArkaplan;
 class CalismaSaati;
 class CariPaneli;
+class AramaSayfasi;
 
 // The main window: toolbar, customer-name bar, work-area pages, status bar and timers.
 // The pages belong to their subsystems; this shell owns them and wires buttons and timers.
@@ -68,6 +69,7 @@ public:
     // The representatives that serve customers (value in Qt::UserRole, text shown); the
     // representative choices of the search and the representative desk use it.
     QStandardItemModel *plasiyerListesi() const { return m_plasiyerListesi; }
+    AramaSayfasi *aramaSayfasi() const { return m_aramaSayfasi; }
 
 public slots:
     // "Cari Rehber" (Ctrl+F1, Ctrl+1): a representative picks another customer; a customer
@@ -118,6 +120,8 @@ private:
     void cariSecimiGoster(bool gorunur);
     void PlasiyerListesiYukle();
     void TemsilciBilgisiYukle();
+    // The search page's context and its setup after the login.
+    void aramaSayfasiniBagla();
     // A representative's quick customer list on the left of the basket page.
     void cariPaneliniGoster();
     void cariPanelindenSec(const QString &kod);
@@ -140,6 +144,7 @@ private:
 
     QAction *m_ackCariSecim = nullptr;
     CariPaneli *m_cariPaneli = nullptr;
+    AramaSayfasi *m_aramaSayfasi = nullptr;
     QStandardItemModel *m_plasiyerListesi = nullptr;
     QToolBar *m_tbrMain = nullptr;
     QButtonGroup *m_sayfaDugmeleri = nullptr;

@@ -1,6 +1,7 @@
 #include "TfrmListeMain.h"
 
 #include "app/CalismaSaati.h"
+#include "catalogue/AramaSayfasi.h"
 #include "common/Mesajlar.h"
 #include "login/TemsilciKarti.h"
 #include "settings/TProperties.h"
@@ -158,6 +159,12 @@ void TfrmListeMain::eylemler()
     connect(m_ackCariSecim, &QAction::triggered, this, &TfrmListeMain::ackCariSecimExecute);
     connect(findChild<QToolButton *>("btnCariRehber"), &QToolButton::clicked, m_ackCariSecim, &QAction::trigger);
     m_plasiyerListesi = new QStandardItemModel(this);
+
+    auto *hizliArama = new QAction(QStringLiteral("Hızlı Arama"), this);
+    hizliArama->setObjectName("ackHizliArama");
+    hizliArama->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    addAction(hizliArama);
+    connect(hizliArama, &QAction::triggered, m_aramaSayfasi, &AramaSayfasi::ackHizliAramaExecute);
 }
 
 QToolBar *TfrmListeMain::anaAracCubugu()
@@ -228,18 +235,6 @@ QFrame *TfrmListeMain::musteriAdiCubugu()
     aylik->hide();
     satir->addWidget(aylik);
 
-    auto *doviz = new QWidget(cubuk);
-    doviz->setObjectName("pnlDoviz");
-    auto *dovizSatiri = new QHBoxLayout(doviz);
-    dovizSatiri->setContentsMargins(0, 0, 0, 0);
-    for (const char *ad : {"pnlEuro", "pnlDolar"}) {
-        auto *kur = new QLabel(doviz);
-        kur->setObjectName(ad);
-        dovizSatiri->addWidget(kur);
-    }
-    doviz->hide();
-    satir->addWidget(doviz);
-
     satir->addWidget(new TemsilciKarti(cubuk));
     return cubuk;
 }
@@ -282,6 +277,11 @@ void TfrmListeMain::isAlaniSayfalari()
         sayfa->setObjectName(t.sayfa);
         m_isAlani->addTab(sayfa, QString::fromUtf8(t.baslik));
     }
+    QWidget *arama = m_isAlani->findChild<QWidget *>("tabArama");
+    auto *yerlesim = new QVBoxLayout(arama);
+    yerlesim->setContentsMargins(0, 0, 0, 0);
+    m_aramaSayfasi = new AramaSayfasi(arama);
+    yerlesim->addWidget(m_aramaSayfasi);
 }
 
 void TfrmListeMain::durumCubugu()

@@ -1,5 +1,8 @@
 #include "TfrmListeMain.h"
 
+#include "app/CalismaSaati.h"
+#include "catalogue/AramaSayfasi.h"
+
 #include "data/IfadeKatalogu.h"
 #include "data/Sorgu.h"
 #include "data/TDataListeModul.h"
@@ -8,6 +11,7 @@
 #include "settings/TProperties.h"
 
 #include <QLabel>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -19,6 +23,7 @@ const Ifade qryAyarlar{"qryAyarlar", "select * from tb_ayarlar"};
 
 void TfrmListeMain::AyarlarYukle()
 {
+    aramaSayfasiniBagla();
     Sorgu ayarlar(m_veri->dbSirket(), qryAyarlar);
     ayarlar.ac();
     if (!ayarlar.bos())
@@ -37,6 +42,7 @@ void TfrmListeMain::ekranAyarlariniUygula(const EkranAyarlari &e)
     findChild<QWidget *>("pnlAylikCari")->setVisible(e.aylikCariGorunur);
     findChild<QWidget *>("pnlMusteriAdi")->setVisible(e.musteriAdiGorunur);
     findChild<QLabel *>("pnlDurum5")->setText(e.durumCubuguBilgisi);
+    m_aramaSayfasi->ekranAyarlariniUygula(e);
     // The grids, the banner and footer strips, the ticker and the payment page take their
     // switches when those pages are built.
 }
@@ -50,4 +56,18 @@ void TfrmListeMain::kullaniciTipiAyarlari()
         for (const char *dugme : {"btnPlasiyer", "btnSiparisIslem", "btnMusteriBilgi"})
             dugmeGoster(dugme, true);
     }
+}
+
+void TfrmListeMain::aramaSayfasiniBagla()
+{
+    AramaSayfasiBaglami b;
+    b.db = &m_veri->dbSirket();
+    b.ayarlar = m_ayarlar.get();
+    b.kullanici = m_kullanici.get();
+    b.aktifSureDakika = [this] { return double(m_tmrAktif->saniye() / 60); };
+    b.baglantiId = [this] { return m_veri->baglantiId(); };
+    b.baglantiKontrol = [this] { return m_veri->BaglantiKontrol(); };
+    b.aramaSayfasiniAc = [this] { sayfaAc(QStringLiteral("tabArama")); };
+    b.aramaSayfasiAktif = [this] { return m_isAlani->currentWidget() == m_isAlani->findChild<QWidget *>("tabArama"); };
+    m_aramaSayfasi->setBaglam(std::move(b));
 }

@@ -1,5 +1,7 @@
 #include "TfrmListeMain.h"
 
+#include "catalogue/AramaSayfasi.h"
+
 #include "data/IfadeKatalogu.h"
 #include "data/Sorgu.h"
 #include "data/TDataListeModul.h"
@@ -43,7 +45,10 @@ void TfrmListeMain::MusteriYukle(const QString &kod)
                                 "Tel: " + u.CariTel};
     for (int i = 0; i < 5; ++i)
         findChild<QLabel *>(QString("pnlDurum%1").arg(i))->setText(paneller[i]);
-    // The basket and the search pages refresh themselves for the new customer once they exist.
+    // Once the program runs, a new customer gets the same search (the basket page refreshes
+    // itself).
+    if (m_baslatildi && m_isAlani->currentWidget() != m_isAlani->findChild<QWidget *>("tabSepet"))
+        m_aramaSayfasi->cariDegisti();
 }
 
 bool TfrmListeMain::musteriSecimiHazirla()

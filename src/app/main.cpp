@@ -11,6 +11,7 @@
 #include "common/ProgramKlasoru.h"
 #include "login/GirisTuru.h"
 #include "data/TDataListeModul.h"
+#include "catalogue/AramaTuru.h"
 #include "orders/CariPaneliTuru.h"
 #include "ui/excel/ExcelTuru.h"
 #include "ui/izgara/Izgara.h"
@@ -84,6 +85,7 @@ int main(int argc, char **argv)
         hataPencereleriniTuraEkle();
         excelPenceresiniTuraEkle();
         kolonAyarPenceresiniTuraEkle(turVeritabani);
+        aramaSayfasiniTuraEkle(turVeritabani);
         return Tur::calistir(komut.value(tur)) == 0 ? 0 : 1;
     }
 

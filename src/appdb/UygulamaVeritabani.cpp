@@ -2,8 +2,10 @@
 
 #include "appdb/SemaKurucu.h"
 #include "appdb/VeritabaniIslevleri.h"
+#include "appdb/prosedurler/AramaIpucuProsedurleri.h"
 #include "appdb/prosedurler/AramaListeleriProsedurleri.h"
 #include "appdb/prosedurler/GirisProsedurleri.h"
+#include "appdb/prosedurler/ListeProsedurleri.h"
 #include "appdb/prosedurler/StokProsedurleri.h"
 #include "data/Baglanti.h"
 
@@ -22,5 +24,7 @@ void UygulamaVeritabani::hazirla()
         girisProsedurleriniKaydet();
         stokProsedurleriniKaydet();
         aramaListeleriProsedurleriniKaydet();
+        listeProsedurleriniKaydet();
+        aramaIpucuProsedurleriniKaydet();
     });
 }

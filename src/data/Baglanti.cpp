@@ -196,8 +196,30 @@ void Baglanti::komut(const QString &sql, const QVariantList &degerler)
     yerelCalistir(q, sql, degerler);
 }
 
+std::unique_ptr<Baglanti> Baglanti::akisBaglantisiAl()
+{
+    if (!m_akisBaglantilari.empty()) {
+        std::unique_ptr<Baglanti> b = std::move(m_akisBaglantilari.back());
+        m_akisBaglantilari.pop_back();
+        return b;
+    }
+    auto b = std::make_unique<Baglanti>(m_ayarlar);
+    b->ac();
+    return b;
+}
+
+void Baglanti::akisBaglantisiniBirak(std::unique_ptr<Baglanti> baglanti)
+{
+    // Two cover a page that replaces its result while another grid still holds one; more
+    // would only keep server sessions waiting.
+    constexpr size_t enFazlaBos = 2;
+    if (baglanti && baglanti->acikMi() && !baglanti->islemde() && acikMi() && m_akisBaglantilari.size() < enFazlaBos)
+        m_akisBaglantilari.push_back(std::move(baglanti));
+}
+
 void Baglanti::kapat()
 {
+    m_akisBaglantilari.clear();
     if (m_db.isOpen())
         m_db.close();
     m_islemDerinligi = 0;

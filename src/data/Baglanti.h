@@ -4,6 +4,8 @@
 #include <QSqlDatabase>
 #include <QVariant>
 #include <functional>
+#include <memory>
+#include <vector>
 
 // One database connection (the application database dbSirket, the ERP database dbNetsis, a
 // banner thread's own connection). It owns a uniquely named QSqlDatabase, so any number may
@@ -50,6 +52,13 @@ public:
     // hook so that every connection has it. Throws on PostgreSQL.
     void sqliteFonksiyonuEkle(const QString &ad, int argumanSayisi, SqlFonksiyonu fonksiyon);
 
+    // Another open connection to the same database with the same settings, for a result read
+    // over a longer time while this one goes on with other statements (SunucuImleci). Hand it
+    // back with akisBaglantisiniBirak: a few are kept for the next borrower, and they close
+    // when this connection closes. Throws VeritabaniHatasi like ac().
+    std::unique_ptr<Baglanti> akisBaglantisiAl();
+    void akisBaglantisiniBirak(std::unique_ptr<Baglanti> baglanti);
+
     // Runs after every successful opening of any connection, e.g. to register functions.
     // Returns a number for acilisKancasiKaldir.
     static int acilisKancasiEkle(AcilisKancasi kanca);
@@ -65,4 +74,5 @@ private:
     QSqlDatabase m_db;
     int m_islemDerinligi = 0;
     int m_zamanAsimiSn = 0;
+    std::vector<std::unique_ptr<Baglanti>> m_akisBaglantilari; // handed back, open, idle
 };

@@ -114,6 +114,14 @@ std::optional<ProsedurCagrisi> prosedurCagrisiCoz(const QString &sql)
 QVariantMap prosedurCalistir(const ProsedurCagrisi &cagri, Baglanti &baglanti, const DegerBulucu &bagliDegerler,
                              QSqlQuery &sonucSorgusu)
 {
+    return prosedurCalistir(cagri, baglanti, bagliDegerler, [&](const QString &tsql, const DegerBulucu &degerler) {
+        ifadeCalistir(sonucSorgusu, baglanti, tsql, degerler);
+    });
+}
+
+QVariantMap prosedurCalistir(const ProsedurCagrisi &cagri, Baglanti &baglanti, const DegerBulucu &bagliDegerler,
+                             const SonucAcici &sonucAc)
+{
     const std::shared_ptr<const Prosedur> p = ProsedurKaydi::bul(cagri.ad);
     if (!p)
         throw VeritabaniHatasi(QStringLiteral("Could not find stored procedure '%1'.").arg(cagri.ad));
@@ -154,7 +162,7 @@ QVariantMap prosedurCalistir(const ProsedurCagrisi &cagri, Baglanti &baglanti, c
         if (p->govde)
             p->govde(baglam);
         if (baglam.sonucVar())
-            ifadeCalistir(sonucSorgusu, baglanti, baglam.sonucIfadesi(), baglam.sonucDegerleri());
+            sonucAc(baglam.sonucIfadesi(), baglam.sonucDegerleri());
         if (p->yazar)
             baglanti.islemOnayla();
     } catch (...) {

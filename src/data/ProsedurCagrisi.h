@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 #include <optional>
 
 class Baglanti;
@@ -31,3 +32,9 @@ std::optional<ProsedurCagrisi> prosedurCagrisiCoz(const QString &sql);
 // then its final SELECT on sonucSorgusu. Returns the OUTPUT parameters by parametreAdi.
 QVariantMap prosedurCalistir(const ProsedurCagrisi &cagri, Baglanti &baglanti, const DegerBulucu &bagliDegerler,
                              QSqlQuery &sonucSorgusu);
+
+// The same, the final SELECT (T-SQL text and its values) handed to sonucAc instead of run,
+// inside the procedure's transaction when it writes.
+using SonucAcici = std::function<void(const QString &tsql, const DegerBulucu &degerler)>;
+QVariantMap prosedurCalistir(const ProsedurCagrisi &cagri, Baglanti &baglanti, const DegerBulucu &bagliDegerler,
+                             const SonucAcici &sonucAc);

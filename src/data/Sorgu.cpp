@@ -2,8 +2,12 @@
 
 #include "data/Baglanti.h"
 #include "data/IfadeCalistirici.h"
+#include "data/Prosedur.h"
 #include "data/ProsedurCagrisi.h"
+#include "data/SunucuImleci.h"
 #include "data/VeritabaniHatasi.h"
+
+#include <QSqlError>
 
 namespace {
 
@@ -34,9 +38,47 @@ private:
     bool m_degisti;
 };
 
+// Whether a run reads its rows from a cursor: see setSunucudaAkis.
+bool imlectenOkunur(const Baglanti &baglanti, const std::optional<ProsedurCagrisi> &cagri, const QString &sql)
+{
+    if (baglanti.motor() != Motor::PostgreSQL || baglanti.islemde())
+        return false;
+    if (!cagri)
+        return imlecIfadesiMi(sql);
+    // An unknown procedure fails the ordinary way. One that writes stays on its connection:
+    // its changes must not wait, uncommitted, for a grid to be read to the end.
+    const std::shared_ptr<const Prosedur> p = ProsedurKaydi::bul(cagri->ad);
+    return p && !p->yazar;
+}
+
 } // namespace
 
 Sorgu::Sorgu(Baglanti &baglanti, const QString &sql) : m_baglanti(baglanti), m_sql(sql) {}
+
+Sorgu::Sorgu(Sorgu &&) noexcept = default;
+
+Sorgu::~Sorgu() = default;
+
+QSqlQuery &Sorgu::q()
+{
+    return m_imlec ? m_imlec->blok() : m_sorgu;
+}
+
+const QSqlQuery &Sorgu::q() const
+{
+    return m_imlec ? m_imlec->blok() : m_sorgu;
+}
+
+void Sorgu::setSunucudaAkis(bool acik, int blokBoyu)
+{
+    m_akisBlokBoyu = acik ? qMax(1, blokBoyu) : 0;
+}
+
+void Sorgu::setAkisBlokBoyu(int blokBoyu)
+{
+    if (m_akisBlokBoyu > 0)
+        m_akisBlokBoyu = qMax(1, blokBoyu);
+}
 
 void Sorgu::setSql(const QString &sql)
 {
@@ -57,7 +99,7 @@ void Sorgu::bagla(const QString &ad, const QVariant &deger)
     m_degerler.insert(parametreAdi(ad), deger);
 }
 
-void Sorgu::yurut()
+void Sorgu::yurut(bool satirlarOkunacak)
 {
     kapat();
     m_sorgu = QSqlQuery(m_baglanti.db());
@@ -77,47 +119,87 @@ void Sorgu::yurut()
     }
     m_prosedurMu = cagri.has_value();
 
-    ZamanAsimiKapsami zamanAsimi(m_baglanti, m_zamanAsimiSn);
-    if (cagri)
-        m_ciktilar = prosedurCalistir(*cagri, m_baglanti, bul, m_sorgu);
-    else
-        ifadeCalistir(m_sorgu, m_baglanti, m_sql, bul);
-    m_kolonlar = m_sorgu.record();
-    m_bos = !(m_sorgu.isSelect() && m_sorgu.first());
+    if (satirlarOkunacak && m_akisBlokBoyu > 0 && imlectenOkunur(m_baglanti, cagri, m_sql)) {
+        try {
+            m_imlec = std::make_unique<SunucuImleci>(m_baglanti, m_zamanAsimiSn);
+            const int ilkBlok = m_akisBlokBoyu + 1;
+            if (cagri)
+                m_ciktilar = prosedurCalistir(*cagri, m_imlec->baglanti(), bul,
+                                              [this, ilkBlok](const QString &tsql, const DegerBulucu &sonucDegerleri) {
+                                                  m_imlec->ac(tsql, sonucDegerleri, ilkBlok);
+                                              });
+            else
+                m_imlec->ac(m_sql, bul, ilkBlok);
+        } catch (...) {
+            if (m_imlec)
+                m_imlec->iptal();
+            m_imlec.reset();
+            m_ciktilar.clear();
+            throw;
+        }
+        if (!m_imlec->blok().isActive()) // a procedure that leaves no rows
+            m_imlec.reset();
+    } else {
+        ZamanAsimiKapsami zamanAsimi(m_baglanti, m_zamanAsimiSn);
+        if (cagri)
+            m_ciktilar = prosedurCalistir(*cagri, m_baglanti, bul, m_sorgu);
+        else
+            ifadeCalistir(m_sorgu, m_baglanti, m_sql, bul);
+    }
+    m_kolonlar = q().record();
+    m_bos = !(q().isSelect() && q().first());
 }
 
 void Sorgu::ac()
 {
-    yurut();
+    yurut(true);
 }
 
 int Sorgu::calistir()
 {
-    yurut();
+    yurut(false);
     return m_prosedurMu ? -1 : m_sorgu.numRowsAffected();
 }
 
 void Sorgu::kapat()
 {
-    m_sorgu.finish();
+    satirlariBirak();
     m_kolonlar.clear();
     m_ciktilar.clear();
     m_bos = true;
 }
 
+void Sorgu::satirlariBirak()
+{
+    m_imlec.reset();
+    m_sorgu.finish();
+}
+
 bool Sorgu::ilk()
 {
-    return m_sorgu.first();
+    if (m_imlec && !m_imlec->ilkBlokta())
+        throw VeritabaniHatasi(QStringLiteral("The rows are read forward only: the first row is gone"), false, m_sql);
+    return q().first();
 }
 
 bool Sorgu::sonraki()
 {
-    return m_sorgu.next();
+    if (!m_imlec) {
+        if (m_sorgu.next())
+            return true;
+        if (m_sorgu.lastError().type() != QSqlError::NoError)
+            throw VeritabaniHatasi::sqlHatasindan(m_sorgu.lastError(), m_sql);
+        return false;
+    }
+    if (m_imlec->sonraki(m_akisBlokBoyu))
+        return true;
+    satirlariBirak(); // past the last row: the cursor's connection goes back at once
+    return false;
 }
 
 bool Sorgu::sonda() const
 {
-    return !m_sorgu.isValid();
+    return !q().isValid();
 }
 
 bool Sorgu::bos() const
@@ -130,12 +212,22 @@ QVariant Sorgu::deger(const QString &kolon) const
     const int sira = m_kolonlar.indexOf(kolon);
     if (sira < 0)
         throw VeritabaniHatasi(QStringLiteral("Field '%1' not found").arg(kolon), false, m_sql);
-    return m_sorgu.isValid() ? m_sorgu.value(sira) : QVariant();
+    return deger(sira);
+}
+
+QVariant Sorgu::deger(int sira) const
+{
+    return q().isValid() ? q().value(sira) : QVariant();
 }
 
 QSqlRecord Sorgu::kayit() const
 {
-    return m_sorgu.record();
+    return q().record();
+}
+
+qint64 Sorgu::satirSayisi() const
+{
+    return m_imlec ? m_imlec->satirSayisi() : m_sorgu.size();
 }
 
 QVariant Sorgu::cikti(const QString &ad) const

@@ -242,6 +242,65 @@ TEST_P(IzgaraModeliTest, SortingReadsEveryRowAndOrdersByTypedValues)
     EXPECT_EQ(model.index(izlenen.row(), 0).data().toString(), "2");
 }
 
+// A grid that streams reads a PostgreSQL result a block per fetch from a cursor; the
+// sequence counts the rows the server has computed.
+TEST_P(IzgaraModeliTest, AStreamingGridReadsAHugeResultBlockByBlock)
+{
+    if (motor() != Motor::PostgreSQL)
+        GTEST_SKIP() << "SQLite reads rows on demand without a cursor";
+    Sorgu(baglanti(), "CREATE SEQUENCE sayac").calistir();
+    const auto hesaplanan = [&] {
+        Sorgu q(baglanti(), "SELECT last_value FROM sayac");
+        q.ac();
+        return q.deger(0).toLongLong();
+    };
+    IzgaraModeli model;
+    model.kolonEkle({"N", "N", 50});
+    model.kolonEkle({"SIRA", "Sıra", 50});
+    model.setSunucudaAkis(true);
+    const int blok = IzgaraModeli::VarsayilanBlokBoyu;
+
+    model.ac(sorgu("SELECT n, nextval('sayac') AS sira FROM (SELECT generate_series(1, 2000000) AS n) s"));
+    EXPECT_EQ(model.rowCount(), blok);
+    EXPECT_TRUE(model.canFetchMore({}));
+    EXPECT_EQ(model.bilinenSatirSayisi(), -1);
+    EXPECT_EQ(hesaplanan(), blok + 1);
+    // Another statement on the grid's connection (a tooltip's) while the result is open.
+    Sorgu ipucu(baglanti(), "SELECT COUNT(*) FROM urun");
+    ipucu.ac();
+    EXPECT_EQ(ipucu.deger(0).toInt(), 0);
+
+    model.fetchMore({});
+    model.fetchMore({});
+    ASSERT_EQ(model.rowCount(), 3 * blok);
+    for (int s : {0, blok - 1, blok, 3 * blok - 1}) {
+        EXPECT_EQ(model.deger(s, "N").toInt(), s + 1) << s;
+        EXPECT_EQ(model.deger(s, "sira").toInt(), s + 1) << s;
+    }
+    EXPECT_EQ(hesaplanan(), 3 * blok + 1);
+
+    // Replacing the result reads nothing more of it.
+    model.ac(sorgu("SELECT n, 0 AS sira FROM (SELECT generate_series(1, 3000) AS n) s"));
+    EXPECT_EQ(hesaplanan(), 3 * blok + 1);
+    EXPECT_EQ(model.rowCount(), blok);
+    model.hepsiniGetir();
+    EXPECT_EQ(model.rowCount(), 3000);
+    EXPECT_EQ(model.deger(2999, "N").toInt(), 3000);
+    EXPECT_EQ(model.bilinenSatirSayisi(), 3000);
+    EXPECT_FALSE(model.canFetchMore({}));
+
+    // An error in a later block surfaces from the fetch that meets it.
+    model.ac(sorgu("SELECT n, 100 / (400 - n) AS sira FROM (SELECT generate_series(1, 1000) AS n) s"));
+    EXPECT_EQ(model.rowCount(), blok);
+    EXPECT_THROW(model.fetchMore({}), VeritabaniHatasi);
+    EXPECT_FALSE(model.canFetchMore({}));
+    EXPECT_EQ(model.deger(blok, "N").toInt(), blok + 1) << "the rows before the failing block stay";
+    EXPECT_EQ(model.rowCount(), blok + 1);
+
+    model.kapat();
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motorlar, IzgaraModeliTest, ::testing::ValuesIn(MotorlarListesi()), MotorTestAdi());
 
 } // namespace

@@ -41,9 +41,11 @@ void IndeksErteleme::ertele(const QString &tablo)
                 if (!m.hasMatch()) // UNIQUE: keeps guarding the load
                     continue;
                 sql.insert(m.capturedEnd(), sema + QLatin1Char('.'));
-                bulunan << Indeks{QStringLiteral("DROP INDEX %1.%2").arg(sema, q.value(0).toString()), sql};
+                bulunan << Indeks{{QStringLiteral("DROP INDEX %1.%2").arg(sema, q.value(0).toString())}, {sql}};
             }
         }
+        q.finish();
+        sqliteTrigramErtele(tablo, bulunan);
     } else {
         q.prepare(QStringLiteral(
             "SELECT i.schemaname, i.indexname, i.indexdef FROM pg_indexes i "
@@ -55,13 +57,46 @@ void IndeksErteleme::ertele(const QString &tablo)
         if (!q.exec())
             throw VeritabaniHatasi::sqlHatasindan(q.lastError(), q.lastQuery());
         while (q.next())
-            bulunan << Indeks{QStringLiteral("DROP INDEX %1.%2").arg(q.value(0).toString(), q.value(1).toString()),
-                              q.value(2).toString()};
+            bulunan << Indeks{{QStringLiteral("DROP INDEX %1.%2").arg(q.value(0).toString(), q.value(1).toString())},
+                              {q.value(2).toString()}};
     }
     q.finish();
     for (const Indeks &i : bulunan)
-        calistir(i.silme);
+        for (const QString &sql : i.silme)
+            calistir(sql);
     m_indeksler << bulunan;
+}
+
+void IndeksErteleme::sqliteTrigramErtele(const QString &tablo, QList<Indeks> &bulunan)
+{
+    // The application database's FTS5 tables whose content is this table, and the triggers
+    // that DdlUretici named after them.
+    QSqlQuery q(m_baglanti.db());
+    q.prepare(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' "
+                             "AND sql LIKE 'CREATE VIRTUAL TABLE%USING fts5(%' AND lower(sql) LIKE ?"));
+    q.addBindValue(QStringLiteral("%content='") + tablo.toLower() + QStringLiteral("'%"));
+    if (!q.exec())
+        throw VeritabaniHatasi::sqlHatasindan(q.lastError(), q.lastQuery());
+    QStringList indeksler;
+    while (q.next())
+        indeksler << q.value(0).toString();
+    for (const QString &indeks : std::as_const(indeksler)) {
+        Indeks i;
+        q.prepare(QStringLiteral("SELECT name, sql FROM main.sqlite_master WHERE type = 'trigger' "
+                                 "AND lower(tbl_name) = lower(?) AND name IN (?, ?, ?)"));
+        q.addBindValue(tablo);
+        for (const char *olay : {"ekle", "sil", "guncelle"})
+            q.addBindValue(QStringLiteral("trg_%1_%2").arg(indeks, QLatin1String(olay)));
+        if (!q.exec())
+            throw VeritabaniHatasi::sqlHatasindan(q.lastError(), q.lastQuery());
+        while (q.next()) {
+            i.silme << QStringLiteral("DROP TRIGGER main.%1").arg(q.value(0).toString());
+            i.olusturma << q.value(1).toString();
+        }
+        i.olusturma << QStringLiteral("INSERT INTO main.%1 (%1) VALUES ('rebuild')").arg(indeks);
+        bulunan << i;
+    }
+    q.finish();
 }
 
 void IndeksErteleme::geriKur(const std::function<void(int, int)> &ilerleme)
@@ -69,7 +104,8 @@ void IndeksErteleme::geriKur(const std::function<void(int, int)> &ilerleme)
     const int toplam = int(m_indeksler.size());
     int bitti = 0;
     while (!m_indeksler.isEmpty()) {
-        calistir(m_indeksler.constFirst().olusturma);
+        for (const QString &sql : m_indeksler.constFirst().olusturma)
+            calistir(sql);
         m_indeksler.removeFirst();
         if (ilerleme)
             ilerleme(++bitti, toplam);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class Baglanti;
@@ -10,8 +11,10 @@ namespace demo {
 // A bulk load into a table is several times faster when its secondary indexes are built
 // once afterwards instead of being kept up to date row by row. ertele() drops the plain
 // (non-unique, non-key) indexes of a table and remembers their definitions as the engine
-// stores them; geriKur() creates them again. Both run inside the caller's transaction, so
-// a failed load rolls the drop back with everything else.
+// stores them; geriKur() creates them again. A SQLite trigram index (an FTS5 table over the
+// table) keeps its table but loses the triggers that feed it, and is rebuilt from the
+// loaded rows in one pass. Both run inside the caller's transaction, so a failed load rolls
+// the drop back with everything else.
 class IndeksErteleme
 {
 public:
@@ -26,9 +29,11 @@ public:
 private:
     struct Indeks
     {
-        QString silme;
-        QString olusturma;
+        QStringList silme;
+        QStringList olusturma;
     };
+
+    void sqliteTrigramErtele(const QString &tablo, QList<Indeks> &bulunan);
 
     void calistir(const QString &sql);
 

@@ -23,9 +23,25 @@ QString oran(int i)
     return QStringLiteral("ORAN%1").arg(i);
 }
 
+// ", a.X, a.Y" for the carried columns.
+QString tasi(const QStringList &kolonlar, const QString &takma)
+{
+    QString s;
+    for (const QString &k : kolonlar)
+        s += QStringLiteral(", %1.%2").arg(takma, k);
+    return s;
+}
+
 } // namespace
 
 QString fiyatlar(const QString &urunKosulu)
+{
+    Urunler u;
+    u.kosul = urunKosulu;
+    return fiyatlar(u);
+}
+
+QString fiyatlar(const Urunler &urunler)
 {
     // Innermost: the condition's rates of the most specific row (the rates are NOT NULL, so
     // the first joined row wins for every column alike) and the running campaigns.
@@ -34,20 +50,21 @@ QString fiyatlar(const QString &urunKosulu)
         kosulOranlari << QStringLiteral("COALESCE(ku.%1, km.%1, kg.%1, 0) AS K%2").arg(oran(i)).arg(i);
     const QString kaynak =
         QStringLiteral(
-            "SELECT s.STOK_KODU, s.SATIS_FIAT1 AS LISTE_FIAT, s.KDV_ORANI, %1,\n"
+            "SELECT s.STOK_KODU, s.SATIS_FIAT1 AS LISTE_FIAT, s.KDV_ORANI, %1%4,\n"
             " COALESCE((SELECT MAX(k.ISKONTO_ORANI) FROM tb_kampanya k WHERE k.ISKONTO_ORANI > 0 AND %3"
             " AND (k.STOK_KODU = s.STOK_KODU OR (COALESCE(k.STOK_KODU, '') = '' AND k.MARKA = s.MARKA))), 0)"
             " AS KMP_ORAN,\n"
             " COALESCE((SELECT MIN(k.KAMPANYA_FIYATI) FROM tb_kampanya k WHERE k.KAMPANYA_FIYATI > 0 AND %3"
             " AND k.STOK_KODU = s.STOK_KODU), 0) AS KMP_FIAT\n"
-            "FROM TB_STOKSABIT s LEFT JOIN tb_carisabit c ON c.cari_kod = :CARIKOD\n"
+            "FROM %5 LEFT JOIN tb_carisabit c ON c.cari_kod = :CARIKOD\n"
             " LEFT JOIN tb_kosuliskonto ku ON ku.KOSUL_KODU = c.KOSUL_KODU AND ku.STOK_KODU = s.STOK_KODU"
             " AND ku.MARKA = ''\n"
             " LEFT JOIN tb_kosuliskonto km ON km.KOSUL_KODU = c.KOSUL_KODU AND km.MARKA = s.MARKA"
             " AND km.STOK_KODU = ''\n"
             " LEFT JOIN tb_kosuliskonto kg ON kg.KOSUL_KODU = c.KOSUL_KODU AND kg.MARKA = '' AND kg.STOK_KODU = ''\n"
-            "WHERE %2")
-            .arg(kosulOranlari.join(QStringLiteral(", ")), urunKosulu, QLatin1String(kampanyaSuruyor));
+            "WHERE %2%6")
+            .arg(kosulOranlari.join(QStringLiteral(", ")), urunler.kosul, QLatin1String(kampanyaSuruyor),
+                 tasi(urunler.tasinan, QStringLiteral("s")), urunler.kaynak, urunler.katmanSonu);
 
     // Middle: the chain as shown and the list price after it.
     QStringList oranlar;
@@ -60,8 +77,9 @@ QString fiyatlar(const QString &urunKosulu)
         iskontolu += QStringLiteral(" * (100 - %1) / 100").arg(deger);
     }
     const QString zincir = QStringLiteral("SELECT z.STOK_KODU, z.LISTE_FIAT, z.KDV_ORANI, %1, z.KMP_ORAN, z.KMP_FIAT,"
-                                          " %2 AS ISKONTOLU FROM (%3) z")
-                               .arg(oranlar.join(QStringLiteral(", ")), iskontolu, kaynak);
+                                          " %2 AS ISKONTOLU%4 FROM (%3) z%5")
+                               .arg(oranlar.join(QStringLiteral(", ")), iskontolu, kaynak,
+                                    tasi(urunler.tasinan, QStringLiteral("z")), urunler.katmanSonu);
 
     // Outer: a net-price campaign wins only where it is cheaper for the customer.
     QStringList kolonlar;
@@ -71,12 +89,19 @@ QString fiyatlar(const QString &urunKosulu)
     const QString net = QStringLiteral("CASE WHEN %1 THEN f.KMP_FIAT ELSE f.ISKONTOLU END").arg(netKampanya);
     return QStringLiteral("SELECT f.STOK_KODU, f.LISTE_FIAT, %1,\n"
                           " CASE WHEN %2 THEN 1 WHEN f.KMP_ORAN > 0 THEN 2 ELSE 0 END AS KAMPANYA,\n"
-                          " %3 AS NETMALIYET, %3 * (100 + f.KDV_ORANI) / 100 AS KDVNETMALIYET\n"
+                          " %3 AS NETMALIYET, %3 * (100 + f.KDV_ORANI) / 100 AS KDVNETMALIYET%5\n"
                           "FROM (%4) f")
-        .arg(kolonlar.join(QStringLiteral(", ")), netKampanya, net, zincir);
+        .arg(kolonlar.join(QStringLiteral(", ")), netKampanya, net, zincir, tasi(urunler.tasinan, QStringLiteral("f")));
 }
 
 QString stoklar(const QString &urunKosulu)
+{
+    Urunler u;
+    u.kosul = urunKosulu;
+    return stoklar(u);
+}
+
+QString stoklar(const Urunler &urunler)
 {
     QStringList bakiyeler, durumlar;
     for (int d = 1; d <= depoKolonu; ++d) {
@@ -89,11 +114,13 @@ QString stoklar(const QString &urunKosulu)
                                    " WHEN x.STOK_BAKIYE > 0 THEN '5YOK' ELSE x.STOK_DURUM END AS STOK_DURUM%1")
                         .arg(d);
     }
-    return QStringLiteral("SELECT x.STOK_KODU, x.STOK_BAKIYE, x.STOK_DURUM, x.TSTOKDURUM, %1\n"
+    return QStringLiteral("SELECT x.STOK_KODU, x.STOK_BAKIYE, x.STOK_DURUM, x.TSTOKDURUM, %1%4\n"
                           "FROM (SELECT s.STOK_KODU, s.ASGARI_STOK, s.FABRIKA_STOK AS TSTOKDURUM, v.STOK_BAKIYE,"
-                          " v.stok_durum AS STOK_DURUM, %2\n"
-                          " FROM TB_STOKSABIT s JOIN VW_LISTE v ON v.stok_kodu = s.STOK_KODU WHERE %3) x")
-        .arg(durumlar.join(QStringLiteral(", ")), bakiyeler.join(QStringLiteral(", ")), urunKosulu);
+                          " v.stok_durum AS STOK_DURUM, %2%5\n"
+                          " FROM %6 LEFT JOIN VW_LISTE v ON v.stok_kodu = s.STOK_KODU WHERE %3%7) x")
+        .arg(durumlar.join(QStringLiteral(", ")), bakiyeler.join(QStringLiteral(", ")), urunler.kosul,
+             tasi(urunler.tasinan, QStringLiteral("x")), tasi(urunler.tasinan, QStringLiteral("s")), urunler.kaynak,
+             urunler.katmanSonu);
 }
 
 } // namespace UrunRakamlari

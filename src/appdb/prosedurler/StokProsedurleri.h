@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // Registers qp_StokBilgiGetir and qp_BekleyenSiparisMiktar.
 void stokProsedurleriniKaydet();
@@ -9,6 +10,23 @@ void stokProsedurleriniKaydet();
 // restricts the product card TB_STOKSABIT (alias s) and may use parameters. The customer is
 // the value of the parameter :CARIKOD.
 namespace UrunRakamlari {
+
+// The product rows the figures are worked out for, when they are not simply the product
+// card: kaynak is a FROM item aliased s with the card's columns (a list procedure's own
+// ordered stream of products, say), kosul restricts it, and the columns named in tasinan
+// pass through unchanged, so the figures can be wrapped around a stream without joining
+// it again (the stream keeps its order: every row is computed from its own values).
+struct Urunler
+{
+    QString kaynak = QStringLiteral("TB_STOKSABIT s");
+    QString kosul = QStringLiteral("1 = 1");
+    QStringList tasinan;
+    // Ends every nested SELECT of the figures, so that the engine works each layer out once
+    // per row instead of copying a layer's expressions (and their subqueries) into every
+    // place the next layer uses them: " LIMIT -1 OFFSET 0" on SQLite, " OFFSET 0" on
+    // PostgreSQL. Worth it for a stream of many rows; empty for a single product.
+    QString katmanSonu;
+};
 
 // STOK_KODU, LISTE_FIAT, ORAN1 … ORAN7, KAMPANYA, NETMALIYET, KDVNETMALIYET.
 //
@@ -21,6 +39,7 @@ namespace UrunRakamlari {
 // lower. KAMPANYA: 1 the net-price campaign applies, 2 a percentage campaign applies,
 // 0 none. KDVNETMALIYET adds the product's VAT rate.
 QString fiyatlar(const QString &urunKosulu);
+QString fiyatlar(const Urunler &urunler);
 
 // STOK_KODU, STOK_BAKIYE (all warehouses), STOK_BAKIYE1 … STOK_BAKIYE3 (the warehouses
 // that tb_depo.KOLON assigns to the depot columns 1 to 3), STOK_DURUM, STOK_DURUM1 …
@@ -31,5 +50,7 @@ QString fiyatlar(const QString &urunKosulu);
 // none while other depots do, and otherwise the state of the whole stock (on its way, at
 // the factory, none).
 QString stoklar(const QString &urunKosulu);
+// The source needs STOK_KODU, ASGARI_STOK and FABRIKA_STOK.
+QString stoklar(const Urunler &urunler);
 
 } // namespace UrunRakamlari

@@ -1,5 +1,7 @@
 #include "appdb/sema/DdlUretici.h"
 
+#include <QRegularExpression>
+
 namespace sema {
 
 namespace {
@@ -24,6 +26,17 @@ QString satirla(const QString &ifade, const QString &onek)
 {
     QString s = ifade;
     return s.replace(QLatin1String("{r}"), onek);
+}
+
+// The columns of the row a derived expression reads ("{r}STOK_ADI" → STOK_ADI).
+QStringList okunanKolonlar(const QString &ifade)
+{
+    static const QRegularExpression kolon(QStringLiteral("\\{r\\}(\\w+)"));
+    QStringList liste;
+    for (const QRegularExpressionMatch &m : kolon.globalMatch(ifade))
+        if (!liste.contains(m.captured(1), Qt::CaseInsensitive))
+            liste << m.captured(1);
+    return liste;
 }
 
 } // namespace
@@ -137,7 +150,9 @@ QStringList DdlUretici::kolonEkle(const Tablo &t, const Kolon &k) const
 QStringList DdlUretici::indeks(const Tablo &t, const Indeks &i) const
 {
     const bool pg = m_motor == Motor::PostgreSQL;
-    if (i.tip == Indeks::Tip::Trigram && !(pg && m_trigram))
+    if (i.tip == Indeks::Tip::Trigram && !pg)
+        return sqliteTrigramIndeksi(t, i);
+    if (i.tip == Indeks::Tip::Trigram && !m_trigram)
         return {};
     const QString benzersiz = i.tip == Indeks::Tip::Benzersiz ? QStringLiteral("UNIQUE ") : QString();
     QString kolonlar = i.kolonlar.join(QStringLiteral(", "));
@@ -160,6 +175,47 @@ QStringList DdlUretici::indeks(const Tablo &t, const Indeks &i) const
         return {QStringLiteral("CREATE %1INDEX %2 ON %3 %4(%5)")
                     .arg(benzersiz, i.ad, nitelikliAd(t.ad), yontem, kolonlar)};
     return {QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)").arg(benzersiz, nitelikliAd(i.ad), t.ad, kolonlar)};
+}
+
+// The FTS5 table keeps no copy of the text (content= the table): it is read from the table
+// only for auxiliary functions, which the search does not use; a match gives rowids. The
+// index is case-sensitive because the indexed columns are already folded, so a match means
+// exactly what CHARINDEX on the column means. Rowids survive VACUUM (SQLite copies rows with
+// them); after anything else that renumbers rows, INSERT INTO ix(ix) VALUES('rebuild').
+QStringList DdlUretici::sqliteTrigramIndeksi(const Tablo &t, const Indeks &i) const
+{
+    return QStringList{QStringLiteral("CREATE VIRTUAL TABLE %1 USING fts5(%2, content=%3, "
+                                      "tokenize='trigram case_sensitive 1')")
+                           .arg(nitelikliAd(i.ad), i.kolonlar.join(QStringLiteral(", ")), tirnakla(t.ad))}
+           + sqliteTrigramTetikleyicileri(t, i);
+}
+
+QStringList DdlUretici::sqliteTrigramTetikleyicileri(const Tablo &t, const Indeks &i) const
+{
+    // A derived column is indexed as its expression over the row's own columns, so the
+    // triggers need not run after the triggers that store the derived values (SQLite
+    // promises no order among triggers), and an update of a derived column alone (which
+    // those triggers undo) leaves the index alone.
+    QStringList degerler, eskiler, kaynaklar;
+    for (const QString &ad : i.kolonlar) {
+        const Kolon *k = t.kolon(ad);
+        const bool turetilmis = k && !k->turetme.isEmpty();
+        degerler << (turetilmis ? satirla(k->turetme, QStringLiteral("NEW.")) : QStringLiteral("NEW.") + ad);
+        eskiler << (turetilmis ? satirla(k->turetme, QStringLiteral("OLD.")) : QStringLiteral("OLD.") + ad);
+        for (const QString &kaynak : turetilmis ? okunanKolonlar(k->turetme) : QStringList{ad})
+            if (!kaynaklar.contains(kaynak, Qt::CaseInsensitive))
+                kaynaklar << kaynak;
+    }
+    const QString kolonlar = i.kolonlar.join(QStringLiteral(", "));
+    const QString ekle = QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES (NEW.rowid, %3);")
+                             .arg(i.ad, kolonlar, degerler.join(QStringLiteral(", ")));
+    const QString sil = QStringLiteral("INSERT INTO %1 (%1, rowid, %2) VALUES ('delete', OLD.rowid, %3);")
+                            .arg(i.ad, kolonlar, eskiler.join(QStringLiteral(", ")));
+    auto ad = [&](const char *olay) { return nitelikliAd(QStringLiteral("trg_%1_%2").arg(i.ad, QLatin1String(olay))); };
+    return {QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 FOR EACH ROW BEGIN %3 END").arg(ad("ekle"), t.ad, ekle),
+            QStringLiteral("CREATE TRIGGER %1 AFTER DELETE ON %2 FOR EACH ROW BEGIN %3 END").arg(ad("sil"), t.ad, sil),
+            QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3 FOR EACH ROW BEGIN %4 %5 END")
+                .arg(ad("guncelle"), kaynaklar.join(QStringLiteral(", ")), t.ad, sil, ekle)};
 }
 
 QStringList DdlUretici::turetmeTetikleyicileri(const Tablo &t) const

@@ -29,6 +29,9 @@ public:
     QStringList tablo(const Tablo &t) const;
     // A column added to an existing table (later schema versions).
     QStringList kolonEkle(const Tablo &t, const Kolon &k) const;
+    // A trigram index is a GIN index of pg_trgm on PostgreSQL (none without pg_trgm) and on
+    // SQLite an FTS5 table of the trigram tokenizer named like the index, external content
+    // over the table's rowid, kept in step by three triggers (see sqliteTrigramTetikleyicileri).
     QStringList indeks(const Tablo &t, const Indeks &i) const;
     // CREATE VIEW. gecici: a per-connection view (SQLite TEMP; used where a view joins the
     // application and the ERP database, which a stored SQLite view cannot). guncellenen:
@@ -40,8 +43,13 @@ public:
     QString varsayilan(const Kolon &k) const; // the DEFAULT expression, empty when none
     QString nitelikliAd(const QString &ad) const;
 
+    // SQLite: the triggers that keep a trigram index's FTS5 table in step with its table,
+    // named trg_<index>_ekle/_sil/_guncelle (a bulk load drops them and rebuilds the index).
+    QStringList sqliteTrigramTetikleyicileri(const Tablo &t, const Indeks &i) const;
+
 private:
     QStringList turetmeTetikleyicileri(const Tablo &t) const;
+    QStringList sqliteTrigramIndeksi(const Tablo &t, const Indeks &i) const;
 
     Motor m_motor;
     QString m_sema;

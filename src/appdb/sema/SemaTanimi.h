@@ -66,8 +66,10 @@ struct Indeks
         // index where the engine offers one (PostgreSQL with pg_trgm), else a plain index
         // (PostgreSQL: pattern operators, so LIKE 'text%' uses it).
         MetinArama,
-        // A long folded text matched only with LIKE '%text%': a trigram index where the
-        // engine offers one, no index otherwise (a plain one would not help).
+        // Folded texts searched for any substring of three or more characters: a trigram
+        // index (PostgreSQL with pg_trgm: GIN for LIKE '%text%', none without it; SQLite:
+        // an FTS5 trigram table named like the index, for MATCH). Several columns may share
+        // one.
         Trigram
     };
     QString ad;

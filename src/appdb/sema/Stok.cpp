@@ -8,8 +8,9 @@ namespace {
 // with the program's own fields, laid out for the product search. Prices and discounts are
 // here and in tb_kosuliskonto/tb_kampanya; warehouse balances stay in the ERP (TBLSTOKPH).
 // The search reads the two derived keys: ARAMA_ANAHTARI (code, original code, name and
-// brand folded like qf_EngChange, for LIKE '%TEXT%') and KOD_ANAHTARI (the two codes
-// folded without blanks, dashes, dots and slashes, so "12-34 5" finds "12345").
+// brand folded like qf_EngChange) and KOD_ANAHTARI (the two codes folded without blanks,
+// dashes, dots and slashes, so "12-34 5" finds "12345"; the stock code comes first,
+// followed by '|').
 Tablo stokSabit()
 {
     Tablo t{QStringLiteral("TB_STOKSABIT"),
@@ -48,13 +49,20 @@ Tablo stokSabit()
                "COALESCE({r}MARKA, '')")))
         << metin("KOD_ANAHTARI", 100).turetilmis(
                kodKatlaIfadesi(QStringLiteral("{r}STOK_KODU || '|' || COALESCE({r}URETICI_KODU, '')")));
+    // The product search: a word found anywhere in the keys (trigram indexes: both keys, and
+    // the codes alone), a code prefix in code order (ix_stoksabit_kod), a broad word by
+    // scanning the products in code order over an index that holds the keys
+    // (ix_stoksabit_sira: the rows are read only for the matches), and the codes of an
+    // equivalence group from its index alone.
     t.indeks("ix_stoksabit_marka", {"MARKA"})
-        .indeks("ix_stoksabit_muadil", {"MUADILID"})
+        .indeks("ix_stoksabit_muadil", {"MUADILID", "KOD_ANAHTARI"})
         .indeks("ix_stoksabit_uretici", {"URETICI_KODU"})
         .indeks("ix_stoksabit_kategori", {"KOD_1", "KOD_2", "KOD_3"})
         .indeks("ix_stoksabit_onceki", {"ONCEKI_KOD"})
-        .indeks("ix_stoksabit_arama", {"ARAMA_ANAHTARI"}, Indeks::Tip::Trigram)
-        .indeks("ix_stoksabit_kod", {"KOD_ANAHTARI"}, Indeks::Tip::MetinArama);
+        .indeks("ix_stoksabit_arama", {"ARAMA_ANAHTARI", "KOD_ANAHTARI"}, Indeks::Tip::Trigram)
+        .indeks("ix_stoksabit_kodarama", {"KOD_ANAHTARI"}, Indeks::Tip::Trigram)
+        .indeks("ix_stoksabit_kod", {"KOD_ANAHTARI"})
+        .indeks("ix_stoksabit_sira", {"STOK_KODU", "ARAMA_ANAHTARI", "KOD_ANAHTARI", "MUADILID"});
     return t;
 }
 
@@ -94,12 +102,14 @@ QList<Tablo> stokTablolari()
     tablolar << stokArac;
 
     // OEM (vehicle maker) numbers of a product; OEM_ANAHTARI is the folded number without
-    // separators, for the search.
+    // separators, for the search: found anywhere in it, or checked for one product from
+    // ix_stokoem_stok alone.
     Tablo oem{QStringLiteral("tb_stokoem"),
               {metin("STOK_KODU", 35).zorunlu(), metin("OEM_NO", 50).zorunlu(), metin("MARKA", 30),
                metin("OEM_ANAHTARI", 60).turetilmis(kodKatlaIfadesi(QStringLiteral("{r}OEM_NO")))},
               {"STOK_KODU", "OEM_NO"}};
-    oem.indeks("ix_stokoem_anahtar", {"OEM_ANAHTARI"}, Indeks::Tip::MetinArama);
+    oem.indeks("ix_stokoem_anahtar", {"OEM_ANAHTARI"}, Indeks::Tip::Trigram)
+        .indeks("ix_stokoem_stok", {"STOK_KODU", "OEM_ANAHTARI"});
     tablolar << oem;
 
     // Campaigns: a product (or all products of a brand when STOK_KODU is NULL) on offer.

@@ -8,7 +8,6 @@
 #include <QCollator>
 #include <QDateTime>
 #include <QScopeGuard>
-#include <QSqlError>
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -63,6 +62,13 @@ int IzgaraModeli::kolonEkle(const IzgaraKolonu &kolon)
     return sira;
 }
 
+void IzgaraModeli::setBlokBoyu(int satir)
+{
+    m_blokBoyu = qMax(1, satir);
+    if (m_sorgu)
+        m_sorgu->setAkisBlokBoyu(m_blokBoyu);
+}
+
 int IzgaraModeli::kolonSirasi(const QString &alan) const
 {
     return m_kolonSiralari.value(alan.toLower(), -1);
@@ -79,6 +85,20 @@ void IzgaraModeli::setKolonBicimi(int sira, const IzgaraBicimi &bicim)
     emit headerDataChanged(Qt::Horizontal, sira, sira);
 }
 
+void IzgaraModeli::setKolonBasligi(int sira, const QString &baslik)
+{
+    m_kolonlar[sira].baslik = baslik;
+    emit headerDataChanged(Qt::Horizontal, sira, sira);
+}
+
+void IzgaraModeli::setKolonAlani(int sira, const QString &alan)
+{
+    m_kolonlar[sira].alan = alan;
+    m_kolonSiralari.clear();
+    for (int i = int(m_kolonlar.size()) - 1; i >= 0; --i)
+        m_kolonSiralari.insert(m_kolonlar.at(i).alan.toLower(), i);
+}
+
 void IzgaraModeli::ac(std::unique_ptr<Sorgu> sorgu)
 {
     beginResetModel();
@@ -90,6 +110,8 @@ void IzgaraModeli::ac(std::unique_ptr<Sorgu> sorgu)
     for (int &s : m_kayitSiralari)
         s = -1;
 
+    if (m_sunucudaAkis)
+        sorgu->setSunucudaAkis(true, m_blokBoyu);
     sorgu->ac();
     const QSqlRecord kayit = sorgu->kayit();
     QList<int> siralar;
@@ -101,7 +123,7 @@ void IzgaraModeli::ac(std::unique_ptr<Sorgu> sorgu)
     }
     m_sorgu = std::move(sorgu);
     m_kayitSiralari = siralar;
-    m_sonucBoyu = m_sorgu->sorgu().size();
+    m_sonucBoyu = m_sorgu->satirSayisi();
     m_sonda = m_sorgu->bos();
     if (m_sonda) {
         sonaGeldi();
@@ -127,21 +149,23 @@ QList<QVariantList> IzgaraModeli::oku(int enFazla)
     QList<QVariantList> satirlar;
     if (m_sonda)
         return satirlar;
-    QSqlQuery &q = m_sorgu->sorgu();
     const qsizetype kolonSayisi = m_kolonlar.size();
     while (enFazla < 0 || satirlar.size() < enFazla) {
         QVariantList satir;
         satir.reserve(kolonSayisi);
         for (qsizetype k = 0; k < kolonSayisi; ++k) {
             const int s = m_kayitSiralari.at(k);
-            satir.append(s < 0 ? QVariant() : m_kolonlar.at(k).bicim.deger(q.value(s)));
+            satir.append(s < 0 ? QVariant() : m_kolonlar.at(k).bicim.deger(m_sorgu->deger(s)));
         }
         satirlar.append(std::move(satir));
-        if (!q.next()) {
-            const QSqlError hata = q.lastError();
+        bool devam = false;
+        try {
+            devam = m_sorgu->sonraki();
+        } catch (const VeritabaniHatasi &h) {
+            m_okumaHatasi = h;
+        }
+        if (!devam) {
             sonaGeldi();
-            if (hata.type() != QSqlError::NoError)
-                m_okumaHatasi = VeritabaniHatasi::sqlHatasindan(hata, m_sorgu->sql());
             break;
         }
     }
@@ -151,10 +175,10 @@ QList<QVariantList> IzgaraModeli::oku(int enFazla)
 void IzgaraModeli::sonaGeldi()
 {
     m_sonda = true;
-    // The rows are ours now: the driver's copy and SQLite's read snapshot can go. The
-    // statement stays for its OUTPUT parameters.
+    // The rows are ours now: the driver's copy, SQLite's read snapshot and a cursor's
+    // connection can go. The statement stays for its OUTPUT parameters.
     if (m_sorgu)
-        m_sorgu->sorgu().finish();
+        m_sorgu->satirlariBirak();
 }
 
 void IzgaraModeli::satirlariEkle(int enFazla)
@@ -180,6 +204,9 @@ void IzgaraModeli::okumaHatasiniAt()
 
 void IzgaraModeli::hepsiniGetir()
 {
+    // From a cursor: big blocks, few round trips.
+    if (m_sorgu && !m_sonda)
+        m_sorgu->setAkisBlokBoyu(qMax(m_blokBoyu, 10000));
     satirlariEkle(-1);
 }
 

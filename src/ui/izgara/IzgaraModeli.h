@@ -42,6 +42,10 @@ private:
 // icon function), BackgroundRole/ForegroundRole/FontRole (the row style under the column's
 // cell style), ToolTipRole (cells: the column's tooltip function; header: its tooltip), and
 // IzgaraRolleri::HamDeger, Bicim, Alan on cells and on the horizontal header.
+//
+// On PostgreSQL a statement's result arrives whole when it runs, however long. A grid over
+// results that may be huge (the product search) calls setSunucudaAkis(true): its statements
+// then read from a server-side cursor, a block per fetchMore (Sorgu::setSunucudaAkis).
 class IzgaraModeli : public QAbstractTableModel
 {
     Q_OBJECT
@@ -60,9 +64,20 @@ public:
     int kolonSirasi(const QString &alan) const;
     // A new format; the rows already read are retyped by it.
     void setKolonBicimi(int sira, const IzgaraBicimi &bicim);
+    void setKolonBasligi(int sira, const QString &baslik);
+    // Binds the column to another field from the next ac() on.
+    void setKolonAlani(int sira, const QString &alan);
     void setSatirStili(SatirStiliFonksiyonu stil) { m_satirStili = std::move(stil); }
-    void setBlokBoyu(int satir) { m_blokBoyu = qMax(1, satir); }
+    void setBlokBoyu(int satir);
     int blokBoyu() const { return m_blokBoyu; }
+    // PostgreSQL: the statements of the following ac() calls read their rows from a server-side
+    // cursor on a connection of their own, one block per fetch, so the first block of any
+    // result comes at once and the statement's connection stays free meanwhile; a procedure
+    // that writes, and any statement inside a transaction, still run whole (see
+    // Sorgu::setSunucudaAkis). bilinenSatirSayisi() is then -1 until the last row is read.
+    // No effect on SQLite, whose rows are read on demand anyway.
+    void setSunucudaAkis(bool acik) { m_sunucudaAkis = acik; }
+    bool sunucudaAkis() const { return m_sunucudaAkis; }
 
     // Runs the statement (unopened, its values bound) in place of the previous one and
     // reads the first block. Throws VeritabaniHatasi when it fails or lacks a column's
@@ -111,6 +126,7 @@ private:
     bool m_sonda = true;
     qint64 m_sonucBoyu = -1;
     int m_blokBoyu = VarsayilanBlokBoyu;
+    bool m_sunucudaAkis = false;
     SatirStiliFonksiyonu m_satirStili;
     std::optional<VeritabaniHatasi> m_okumaHatasi;
 };

@@ -1,0 +1,933 @@
+#include "appdb/prosedurler/ListeProsedurleri.h"
+
+#include "appdb/MetinKatlama.h"
+#include "appdb/prosedurler/StokProsedurleri.h"
+#include "data/Baglanti.h"
+#include "data/Prosedur.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <atomic>
+
+// How a search is answered fast on a million products.
+//
+// The rows come out in three ranks: the code typed exactly, codes starting with the text,
+// then every other match by code. Each rank is one member of a UNION ALL that the engine
+// runs lazily, member after member, each in its own order; the figures of a row (prices,
+// stock, icons) are worked out row by row as the grid reads it. So the first screen costs
+// the first screen's worth of work, wherever it can be found fast.
+//
+// The last rank is the hard one. A text index (FTS5 trigram on SQLite, pg_trgm on
+// PostgreSQL) finds the products holding a word, but not in code order: reading them in
+// that order means a sort of all of them. A word found in few products is answered so. A
+// word found in very many (a part name, a car make) is answered the other way round:
+// the products are scanned in code order over an index that carries the search keys
+// (ix_stoksabit_sira), so only the products that match are read, and a dense match fills
+// the first screen early. Which way is decided per search: how many products each word
+// reaches (SQLite counts them on its index up to toplamaSiniri; PostgreSQL, whose trigram
+// index cannot stop early, estimates them from a sample of the table).
+//
+// Every candidate row is checked against the whole text with CHARINDEX on the folded keys,
+// so the index only has to find a superset.
+//
+// The figures are nested layers (price, stock, then the grid's columns); each layer ends
+// with a fence (UrunRakamlari::Urunler::katmanSonu) so that it is worked out once per row,
+// and on PostgreSQL the layers of a row sit in a LATERAL subquery, so that no join can
+// reorder the ranks.
+
+namespace {
+
+// Up to this many candidates, gathering them from the text index and sorting them is the
+// quicker way to the first rows; beyond it, the scan in code order.
+constexpr int varsayilanToplamaSiniri = 15000;
+std::atomic<int> toplamaSiniri{varsayilanToplamaSiniri};
+// Trigram indexes need three characters; a shorter word would match nearly everything.
+constexpr int enKisaKelime = 3;
+// An equivalence group has a handful of members: the guess for how many products one
+// code found in a group brings along.
+constexpr int grupBuyuklugu = 5;
+// A complementary list longer than this is cut (bound values are limited per statement).
+constexpr int tamamlayiciSiniri = 1000;
+
+// The code without separators, as KOD_ANAHTARI and OEM_ANAHTARI store codes (the
+// separators of sema::kodKatlaIfadesi), and without any other blank.
+QString ayraclarsiz(const QString &metin)
+{
+    QString s;
+    s.reserve(metin.size());
+    for (const QChar c : metin)
+        if (!c.isSpace() && c != u'-' && c != u'.' && c != u'/')
+            s.append(c);
+    return s;
+}
+
+int karakterSayisi(const QString &s)
+{
+    return int(s.toUcs4().size());
+}
+
+// One word of the quick search and what the text index says about it.
+struct Kelime
+{
+    QString metin; // folded: found in ARAMA_ANAHTARI
+    QString kod;   // without separators, three characters or more: found in codes and OEM numbers
+    // Products the index reaches, each counted up to toplamaSiniri: anywhere in the keys,
+    // in the codes only, and OEM rows.
+    int dogrudan = 0, kodda = 0, oemde = 0;
+
+    bool bos() const { return dogrudan == 0 && oemde == 0; }
+    int tahmin() const { return dogrudan + oemde + grupBuyuklugu * kodda; }
+};
+
+// The parameters of the statements a search builds: every value bound, none pasted.
+class Degerler
+{
+public:
+    QString ekle(const QString &onek, const QVariant &deger)
+    {
+        const QString ad = QStringLiteral("%1%2").arg(onek).arg(m_sayac++);
+        m_degerler.insert(ad, deger);
+        return QLatin1Char(':') + ad;
+    }
+    const QVariantMap &harita() const { return m_degerler; }
+
+private:
+    QVariantMap m_degerler;
+    int m_sayac = 0;
+};
+
+// Quotes text as an FTS5 phrase: whatever it holds is matched literally.
+QString ifade(const QString &metin)
+{
+    QString s = metin;
+    s.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+// LIKE '%text%' with '\' escaping the pattern characters.
+QString desen(const QString &metin)
+{
+    QString s;
+    for (const QChar c : metin) {
+        if (c == u'\\' || c == u'%' || c == u'_')
+            s.append(u'\\');
+        s.append(c);
+    }
+    return QLatin1Char('%') + s + QLatin1Char('%');
+}
+
+// EXISTS over a correlated subquery, checked row by row. PostgreSQL would otherwise be free
+// to hash the whole table instead (right for every row of a big table, a waste for the
+// first screen of it); OFFSET 0 keeps the subquery as it is written.
+QString varMi(const QString &altSorgu, bool pg)
+{
+    return QStringLiteral("EXISTS (%1%2)").arg(altSorgu, pg ? QStringLiteral(" OFFSET 0") : QString());
+}
+
+// The quick search of one call: its words, the whole text as a code, and the statements
+// that find and check its matches on the connection's engine.
+class HizliArama
+{
+public:
+    HizliArama(ProsedurBaglami &b, Degerler &d, const QString &metin)
+        : m_b(b), m_d(d), m_pg(b.baglanti().motor() == Motor::PostgreSQL)
+    {
+        const QString katli = engChange(metin).trimmed();
+        m_kod = ayraclarsiz(katli);
+        static const QRegularExpression bosluk(QStringLiteral("\\s+"));
+        const QStringList parcalar = katli.split(bosluk, Qt::SkipEmptyParts);
+        // A code typed with blanks, dashes, dots or slashes ("0 986 166 655") is one code: when
+        // the text without them is found in a code or an OEM number, it is searched as that
+        // code alone, not as several words that would each match thousands of products.
+        if (karakterSayisi(m_kod) >= enKisaKelime && m_kod != katli) {
+            m_kodda = kodSay(m_kod);
+            m_oemde = oemSay(m_kod);
+            m_kodYolu = m_kodda + m_oemde > 0;
+        }
+        if (!m_kodYolu) {
+            QStringList gorulen;
+            for (const QString &parca : parcalar) {
+                if (karakterSayisi(parca) < enKisaKelime)
+                    continue;
+                const QString kelime = robot(parca);
+                if (gorulen.contains(kelime))
+                    continue;
+                gorulen << kelime;
+                const QString kod = ayraclarsiz(kelime);
+                m_kelimeler.append({kelime, karakterSayisi(kod) >= enKisaKelime ? kod : QString()});
+            }
+            say();
+        }
+        m_toplanir = tahmin() < toplamaSiniri.load();
+    }
+
+    // Nothing can match: neither a word nor a code to look for.
+    bool bos() const { return m_kod.isEmpty() && m_kelimeler.isEmpty(); }
+    // The text without separators, compared with the codes for the ranking.
+    const QString &kod() const { return m_kod; }
+    // Whether anything but a code prefix can match.
+    bool sonSiraVar() const { return (!m_kelimeler.isEmpty() && !m_kelimelerBos) || m_kodYolu; }
+    bool toplanir() const { return m_toplanir; }
+
+    // The condition that a product (alias a) matches, on its keys alone (the columns of
+    // ix_stoksabit_sira), so a scan can check it without reading the row.
+    QString kosul(const QString &a)
+    {
+        if (m_kodYolu)
+            return QStringLiteral("(%1)").arg(kodKosulu(a, m_kod, m_kodda, m_oemde));
+        if (m_kelimeler.isEmpty() || m_kelimelerBos)
+            return QStringLiteral("1 = 0");
+        QStringList kelimeler;
+        for (const Kelime &k : std::as_const(m_kelimeler))
+            kelimeler << QLatin1Char('(') + kelimeKosulu(a, k) + QLatin1Char(')');
+        return QStringLiteral("(%1)").arg(kelimeler.join(QStringLiteral(" AND ")));
+    }
+
+    // The keys (rowid on SQLite, STOK_KODU on PostgreSQL) of a superset of the matches,
+    // from the text indexes; only when toplanir().
+    QString adaylar() const
+    {
+        QStringList kodlar, oemler;
+        if (m_kodYolu) {
+            if (m_kodda > 0)
+                kodlar << m_kod;
+            if (m_oemde > 0)
+                oemler << m_kod;
+        }
+        for (const Kelime *k : m_surucu) {
+            if (k->kodda > 0)
+                kodlar << k->kod;
+            if (k->oemde > 0)
+                oemler << k->kod;
+        }
+        QStringList kumeler;
+        if (!m_surucu.isEmpty())
+            kumeler << kelimeKumesi(); // a word's code form included
+        if (m_kodYolu && m_kodda > 0)
+            kumeler << kodKumesi({m_kod});
+        if (!kodlar.isEmpty())
+            kumeler << grupKumesi(kodlar);
+        if (!oemler.isEmpty())
+            kumeler << oemKumesi(oemler);
+        return kumeler.join(QStringLiteral(" UNION "));
+    }
+
+private:
+    // The correct form of a misspelling the search robot knows (the first of several).
+    QString robot(const QString &kelime)
+    {
+        QVariantMap p{{QStringLiteral("ROBOT_KELIME"), kelime}};
+        QSqlQuery q = m_b.calistir(QStringLiteral("SELECT MIN(qf_EngChange(d_kelime, '')) FROM tb_robot"
+                                                  " WHERE qf_EngChange(y_kelime, '') = :ROBOT_KELIME"
+                                                  " AND COALESCE(d_kelime, '') <> ''"),
+                                   p);
+        const QString dogru = q.next() ? q.value(0).toString() : QString();
+        return dogru.isEmpty() ? kelime : dogru;
+    }
+
+    // Rows of a SELECT, counted up to toplamaSiniri.
+    int say(const QString &select, const QVariantMap &p)
+    {
+        QSqlQuery q = m_b.calistir(QStringLiteral("SELECT COUNT(*) FROM (%1 LIMIT %2) x").arg(select).arg(toplamaSiniri.load()),
+                                   p);
+        return q.next() ? q.value(0).toInt() : 0;
+    }
+
+    // PostgreSQL: a trigram index cannot stop counting early; a broad word would cost the
+    // whole bitmap of its matches before the search even starts. So the counts there are
+    // estimates from one page in a hundred of the table, and whether a code occurs at all
+    // (which decides what the search looks at) is asked on its own, where the index answers
+    // a rare code at once and a scan finds a common one in the first pages.
+    int pgTahmin(const QString &tablo, const QString &kosul, const QVariantMap &p)
+    {
+        QSqlQuery q = m_b.calistir(
+            QStringLiteral("SELECT COUNT(*) * 100 FROM %1 a TABLESAMPLE SYSTEM (1) REPEATABLE (0) WHERE %2").arg(tablo, kosul), p);
+        return q.next() ? q.value(0).toInt() : 0;
+    }
+
+    bool pgVar(const QString &tablo, const QString &kolon, const QString &kod)
+    {
+        QSqlQuery q = m_b.calistir(QStringLiteral("SELECT 1 FROM %1 a WHERE a.%2 LIKE :SAY_DESEN ESCAPE '\\' LIMIT 1").arg(tablo, kolon),
+                                   {{QStringLiteral("SAY_DESEN"), desen(kod)}});
+        return q.next();
+    }
+
+    // Products holding the words, each anywhere in the keys (a superset: a word is looked
+    // for in both keys, its code form too). PostgreSQL: an estimate for one word.
+    int kelimeSay(const QList<const Kelime *> &kelimeler)
+    {
+        if (m_pg) {
+            QVariantMap p;
+            QStringList kosullar;
+            for (const Kelime *k : kelimeler) {
+                const QString n = QString::number(p.size());
+                p.insert(QStringLiteral("SAY_KELIME") + n, k->metin);
+                QString kosul = QStringLiteral("CHARINDEX(:SAY_KELIME%1, a.ARAMA_ANAHTARI) > 0").arg(n);
+                if (!k->kod.isEmpty()) {
+                    p.insert(QStringLiteral("SAY_KOD") + n, k->kod);
+                    kosul = QStringLiteral("(%1 OR CHARINDEX(:SAY_KOD%2, a.KOD_ANAHTARI) > 0)").arg(kosul, n);
+                }
+                kosullar << kosul;
+            }
+            return pgTahmin(QStringLiteral("TB_STOKSABIT"), kosullar.join(QStringLiteral(" AND ")), p);
+        }
+        return say(QStringLiteral("SELECT 1 FROM ix_stoksabit_arama WHERE ix_stoksabit_arama MATCH :SAY_IFADE"),
+                   {{QStringLiteral("SAY_IFADE"), ftsKelimeler(kelimeler)}});
+    }
+
+    // Products whose code or manufacturer code holds the code; 0 only when none does.
+    int kodSay(const QString &kod)
+    {
+        if (m_pg)
+            return pgVar(QStringLiteral("TB_STOKSABIT"), QStringLiteral("KOD_ANAHTARI"), kod)
+                       ? qMax(1, pgTahmin(QStringLiteral("TB_STOKSABIT"), QStringLiteral("CHARINDEX(:SAY_KOD, a.KOD_ANAHTARI) > 0"),
+                                          {{QStringLiteral("SAY_KOD"), kod}}))
+                       : 0;
+        return say(QStringLiteral("SELECT 1 FROM ix_stoksabit_kodarama WHERE ix_stoksabit_kodarama MATCH :SAY_IFADE"),
+                   {{QStringLiteral("SAY_IFADE"), ifade(kod)}});
+    }
+
+    // OEM numbers holding the code; 0 only when none does.
+    int oemSay(const QString &kod)
+    {
+        if (m_pg)
+            return pgVar(QStringLiteral("tb_stokoem"), QStringLiteral("OEM_ANAHTARI"), kod)
+                       ? qMax(1, pgTahmin(QStringLiteral("tb_stokoem"), QStringLiteral("CHARINDEX(:SAY_KOD, a.OEM_ANAHTARI) > 0"),
+                                          {{QStringLiteral("SAY_KOD"), kod}}))
+                       : 0;
+        return say(QStringLiteral("SELECT 1 FROM ix_stokoem_anahtar WHERE ix_stokoem_anahtar MATCH :SAY_IFADE"),
+                   {{QStringLiteral("SAY_IFADE"), ifade(kod)}});
+    }
+
+    // Counts what the indexes reach for every word and picks the words to gather from: the
+    // most selective one, or all of them together when that is fewer.
+    void say()
+    {
+        for (Kelime &k : m_kelimeler) {
+            k.dogrudan = kelimeSay({&k});
+            if (!k.kod.isEmpty() && (m_pg || k.dogrudan > 0))
+                k.kodda = kodSay(k.kod);
+            if (!k.kod.isEmpty())
+                k.oemde = oemSay(k.kod);
+            // A word found nowhere (an exact count): no product has every word.
+            if (!m_pg && k.bos()) {
+                m_kelimelerBos = true;
+                return;
+            }
+        }
+        if (m_kelimeler.isEmpty())
+            return;
+        const Kelime *enAz = nullptr;
+        for (const Kelime &k : std::as_const(m_kelimeler))
+            if (!enAz || k.tahmin() < enAz->tahmin())
+                enAz = &k;
+        m_surucu = {enAz};
+        m_surucuTahmini = enAz->tahmin();
+        if (m_kelimeler.size() > 1 && m_surucuTahmini >= toplamaSiniri.load()) {
+            QList<const Kelime *> hepsi;
+            long long ek = 0;
+            for (const Kelime &k : std::as_const(m_kelimeler)) {
+                hepsi << &k;
+                ek += k.oemde + grupBuyuklugu * k.kodda;
+            }
+            const long long birlikte = kelimeSay(hepsi) + ek;
+            if (birlikte < m_surucuTahmini) {
+                m_surucu = hepsi;
+                m_surucuTahmini = birlikte;
+            }
+        }
+    }
+
+    long long tahmin() const
+    {
+        if (m_kodYolu)
+            return (1LL + grupBuyuklugu) * m_kodda + m_oemde;
+        return m_surucuTahmini;
+    }
+
+    // FTS5: the words together, each in either key as it is written or as a code.
+    static QString ftsKelimeler(const QList<const Kelime *> &kelimeler)
+    {
+        QStringList parcalar;
+        for (const Kelime *k : kelimeler)
+            parcalar << (k->kod.isEmpty() || k->kod == k->metin
+                             ? ifade(k->metin)
+                             : QStringLiteral("(%1 OR %2)").arg(ifade(k->metin), ifade(k->kod)));
+        return parcalar.join(QStringLiteral(" AND "));
+    }
+
+    // PostgreSQL: one word in the keys of a, as LIKE for pg_trgm.
+    template<typename Yer>
+    static QString pgKelime(const QString &a, const Kelime &k, Yer &&yer)
+    {
+        QString s = QStringLiteral("%1.ARAMA_ANAHTARI LIKE %2 ESCAPE '\\'").arg(a, yer(k.metin));
+        if (!k.kod.isEmpty())
+            s = QStringLiteral("(%1 OR %2.KOD_ANAHTARI LIKE %3 ESCAPE '\\')").arg(s, a, yer(k.kod));
+        return s;
+    }
+
+    QString desenYeri(const QString &metin) const { return m_d.ekle(QStringLiteral("ARAMA_DESEN"), desen(metin)); }
+    QString ifadeYeri(const QStringList &ifadeler) const
+    {
+        return m_d.ekle(QStringLiteral("ARAMA_FTS"), ifadeler.join(QStringLiteral(" OR ")));
+    }
+
+    // The products holding the gathering words.
+    QString kelimeKumesi() const
+    {
+        if (!m_pg)
+            return QStringLiteral("SELECT rowid FROM ix_stoksabit_arama WHERE ix_stoksabit_arama MATCH %1")
+                .arg(m_d.ekle(QStringLiteral("ARAMA_FTS"), ftsKelimeler(m_surucu)));
+        QStringList kelimeler;
+        for (const Kelime *k : m_surucu)
+            kelimeler << pgKelime(QStringLiteral("a"), *k, [this](const QString &m) { return desenYeri(m); });
+        return QStringLiteral("SELECT a.STOK_KODU FROM TB_STOKSABIT a WHERE %1").arg(kelimeler.join(QStringLiteral(" AND ")));
+    }
+
+    // The products whose codes hold one of the codes.
+    QString kodKumesi(const QStringList &kodlar) const
+    {
+        if (!m_pg) {
+            QStringList ifadeler;
+            for (const QString &k : kodlar)
+                ifadeler << ifade(k);
+            return QStringLiteral("SELECT rowid FROM ix_stoksabit_kodarama WHERE ix_stoksabit_kodarama MATCH %1")
+                .arg(ifadeYeri(ifadeler));
+        }
+        QStringList kosullar;
+        for (const QString &k : kodlar)
+            kosullar << QStringLiteral("a.KOD_ANAHTARI LIKE %1 ESCAPE '\\'").arg(desenYeri(k));
+        return QStringLiteral("SELECT a.STOK_KODU FROM TB_STOKSABIT a WHERE %1").arg(kosullar.join(QStringLiteral(" OR ")));
+    }
+
+    // The products of the OEM numbers holding one of the codes.
+    QString oemKumesi(const QStringList &kodlar) const
+    {
+        if (!m_pg) {
+            QStringList ifadeler;
+            for (const QString &k : kodlar)
+                ifadeler << ifade(k);
+            return QStringLiteral("SELECT u.rowid FROM TB_STOKSABIT u WHERE u.STOK_KODU IN (SELECT o.STOK_KODU FROM"
+                                  " tb_stokoem o WHERE o.rowid IN (SELECT rowid FROM ix_stokoem_anahtar"
+                                  " WHERE ix_stokoem_anahtar MATCH %1))")
+                .arg(ifadeYeri(ifadeler));
+        }
+        QStringList kosullar;
+        for (const QString &k : kodlar)
+            kosullar << QStringLiteral("o.OEM_ANAHTARI LIKE %1 ESCAPE '\\'").arg(desenYeri(k));
+        return QStringLiteral("SELECT o.STOK_KODU FROM tb_stokoem o WHERE %1").arg(kosullar.join(QStringLiteral(" OR ")));
+    }
+
+    // Every member of the equivalence groups in which a product's code holds one of the codes.
+    QString grupKumesi(const QStringList &kodlar) const
+    {
+        const QString anahtar = m_pg ? QStringLiteral("u.STOK_KODU") : QStringLiteral("u.rowid");
+        const QString kodlu = kodKumesi(kodlar);
+        const QString gruplar = m_pg ? QStringLiteral("SELECT g.MUADILID FROM TB_STOKSABIT g WHERE g.STOK_KODU IN (%1)"
+                                                      " AND g.MUADILID > 0")
+                                           .arg(kodlu)
+                                     : QStringLiteral("SELECT g.MUADILID FROM TB_STOKSABIT g WHERE g.rowid IN (%1)"
+                                                      " AND g.MUADILID > 0")
+                                           .arg(kodlu);
+        return QStringLiteral("SELECT %1 FROM TB_STOKSABIT u WHERE u.MUADILID IN (%2)").arg(anahtar, gruplar);
+    }
+
+    // A word in the product a: in its keys, in one of its OEM numbers, in the code of an
+    // equivalent. The last two only where the index found the word there at all.
+    QString kelimeKosulu(const QString &a, const Kelime &k)
+    {
+        QStringList yollar;
+        yollar << QStringLiteral("CHARINDEX(%1, %2.ARAMA_ANAHTARI) > 0").arg(m_d.ekle(QStringLiteral("ARAMA_KELIME"), k.metin), a);
+        if (!k.kod.isEmpty())
+            yollar << kodKosulu(a, k.kod, k.kodda, k.oemde);
+        return yollar.join(QStringLiteral(" OR "));
+    }
+
+    QString kodKosulu(const QString &a, const QString &kod, int kodda, int oemde)
+    {
+        const QString d = m_d.ekle(QStringLiteral("ARAMA_KOD"), kod);
+        QStringList yollar;
+        yollar << QStringLiteral("CHARINDEX(%1, %2.KOD_ANAHTARI) > 0").arg(d, a);
+        if (oemde > 0)
+            yollar << varMi(QStringLiteral("SELECT 1 FROM tb_stokoem o WHERE o.STOK_KODU = %1.STOK_KODU"
+                                           " AND CHARINDEX(%2, o.OEM_ANAHTARI) > 0")
+                                .arg(a, d),
+                            m_pg);
+        if (kodda > 0)
+            yollar << QStringLiteral("(%1.MUADILID > 0 AND %2)")
+                          .arg(a, varMi(QStringLiteral("SELECT 1 FROM TB_STOKSABIT g WHERE g.MUADILID = %1.MUADILID"
+                                                       " AND CHARINDEX(%2, g.KOD_ANAHTARI) > 0")
+                                            .arg(a, d),
+                                        m_pg));
+        return yollar.join(QStringLiteral(" OR "));
+    }
+
+    ProsedurBaglami &m_b;
+    Degerler &m_d;
+    bool m_pg;
+    QString m_kod;
+    QList<Kelime> m_kelimeler;
+    bool m_kelimelerBos = false;
+    bool m_kodYolu = false; // the text is a code typed with separators
+    int m_kodda = 0, m_oemde = 0;
+    QList<const Kelime *> m_surucu; // the words the candidates are gathered from
+    long long m_surucuTahmini = 0;
+    bool m_toplanir = false;
+};
+
+// The stock codes of a complementary list "('A-1','B-2')": every quoted text, '' standing
+// for a quote; whatever lies outside the quotes is ignored.
+QStringList tamamlayiciKodlari(const QString &liste)
+{
+    QStringList kodlar;
+    const qsizetype n = liste.size();
+    for (qsizetype i = 0; i < n && kodlar.size() < tamamlayiciSiniri; ++i) {
+        if (liste[i] != u'\'')
+            continue;
+        QString kod;
+        for (++i; i < n; ++i) {
+            if (liste[i] == u'\'') {
+                if (i + 1 < n && liste[i + 1] == u'\'') {
+                    kod.append(u'\'');
+                    ++i;
+                    continue;
+                }
+                break;
+            }
+            kod.append(liste[i]);
+        }
+        if (!kod.isEmpty() && !kodlar.contains(kod))
+            kodlar << kod;
+    }
+    return kodlar;
+}
+
+// The value of the stock-state list (S1 … S8) as the state code the figures give.
+QString stokDurumKodu(const QString &deger)
+{
+    static const QHash<QString, QString> kodlar{
+        {QStringLiteral("S1"), QStringLiteral("1VAR")}, {QStringLiteral("S2"), QStringLiteral("2KRT")},
+        {QStringLiteral("S3"), QStringLiteral("3YOL")}, {QStringLiteral("S4"), QStringLiteral("4SU")},
+        {QStringLiteral("S5"), QStringLiteral("5YOK")}, {QStringLiteral("S6"), QStringLiteral("3ARA")},
+        {QStringLiteral("S7"), QStringLiteral("3MAL")}, {QStringLiteral("S8"), QStringLiteral("3TOP")}};
+    const QString d = deger.trimmed().toUpper();
+    return kodlar.value(d, d);
+}
+
+// The smallest text above every text that starts with s, or empty when there is none
+// simple to give.
+QString ustSinir(const QString &s)
+{
+    if (s.isEmpty())
+        return {};
+    const QChar son = s.back();
+    if (son.isSurrogate() || son.unicode() == 0xFFFF)
+        return {};
+    return s.left(s.size() - 1) + QChar(son.unicode() + 1);
+}
+
+// The product card columns every rank member gives, in this order.
+const char *const urunKolonlari[] = {"STOK_KODU",   "STOK_ADI",   "URETICI_KODU", "MARKA",     "SATIS_FIAT1",
+                                     "KDV_ORANI",   "MUADILID",   "OLCU_BR1",     "BR1_PAYDA", "BR2_PAYDA",
+                                     "DOVIZ_TIPI",  "DOVIZ_FIAT", "PUAN",         "RAF_KODU",  "RESIM_VAR",
+                                     "ARAC_MARKA",  "YENI",       "FIYAT_DEGISIM_ZAMANI", "ASGARI_STOK", "FABRIKA_STOK"};
+
+// What the price layer carries through (it reads STOK_KODU, SATIS_FIAT1, KDV_ORANI and MARKA
+// itself), and what the stock layer carries through (it reads ASGARI_STOK and FABRIKA_STOK).
+QStringList fiyatTasinanlari()
+{
+    QStringList l{QStringLiteral("SIRA"), QStringLiteral("SIRALAMA"), QStringLiteral("KDV")};
+    for (const char *k : urunKolonlari)
+        if (qstrcmp(k, "STOK_KODU") != 0 && qstrcmp(k, "SATIS_FIAT1") != 0 && qstrcmp(k, "KDV_ORANI") != 0)
+            l << QLatin1String(k);
+    return l;
+}
+
+QStringList stokTasinanlari()
+{
+    QStringList l = fiyatTasinanlari();
+    l.removeAll(QStringLiteral("ASGARI_STOK"));
+    l.removeAll(QStringLiteral("FABRIKA_STOK"));
+    l << QStringLiteral("LISTE_FIAT") << QStringLiteral("KAMPANYA") << QStringLiteral("NETMALIYET")
+      << QStringLiteral("KDVNETMALIYET");
+    for (int i = 1; i <= 7; ++i)
+        l << QStringLiteral("ORAN%1").arg(i);
+    return l;
+}
+
+// One rank member: SIRA, SIRALAMA (its order), the product columns of s.
+QString uye(int sira, const QString &siralama, const QString &kaynak, const QStringList &kosullar)
+{
+    QStringList kolonlar;
+    for (const char *k : urunKolonlari)
+        kolonlar << QStringLiteral("s.") + QLatin1String(k);
+    return QStringLiteral("SELECT * FROM (SELECT %1 AS SIRA, %2 AS SIRALAMA, %3, s.KDV_ORANI AS KDV FROM %4 WHERE %5"
+                          " ORDER BY %6) r%1")
+        .arg(QString::number(sira), siralama, kolonlar.join(QStringLiteral(", ")), kaynak,
+             kosullar.join(QStringLiteral(" AND ")), siralama);
+}
+
+class ListeSorgusuKurucu
+{
+public:
+    ListeSorgusuKurucu(ProsedurBaglami &b, bool resimli)
+        : m_b(b), m_resimli(resimli), m_pg(b.baglanti().motor() == Motor::PostgreSQL)
+    {
+    }
+
+    void kur()
+    {
+        // PostgreSQL: a statement of many small subqueries looks expensive to the planner,
+        // which would then compile it to machine code first (hundreds of milliseconds for a
+        // first screen that takes a few) or hand the ranks to parallel workers (which would
+        // interleave them). For the search's own transaction when there is one (a cursor
+        // reading it in blocks), else for the connection.
+        if (m_pg) {
+            const QString kapsam = m_b.baglanti().islemde() ? QStringLiteral("LOCAL ") : QString();
+            m_b.calistir(QStringLiteral("SET %1jit = off").arg(kapsam));
+            m_b.calistir(QStringLiteral("SET %1max_parallel_workers_per_gather = 0").arg(kapsam));
+        }
+        filtreler();
+        QStringList uyeler;
+        if (m_hicbiri) {
+            uyeler << uye(3, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"), {QStringLiteral("1 = 0")});
+        } else if (const QString metin = m_b.girdi(QStringLiteral("METIN")).toString(); !metin.trimmed().isEmpty()) {
+            HizliArama arama(m_b, m_d, metin);
+            uyeler = metinUyeleri(arama);
+        } else {
+            // No text: the criteria alone; the engine picks its index (a key or a list is a
+            // handful of rows, a brand or a category is sorted).
+            uyeler << uye(3, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"), m_filtreler);
+        }
+        m_b.sonuc(sonSelect(uyeler.join(QStringLiteral("\nUNION ALL\n"))), m_d.harita());
+    }
+
+private:
+    QVariant girdi(const char *ad) const { return m_b.girdi(QLatin1String(ad)); }
+    static bool dolu(const QVariant &v) { return !v.toString().trimmed().isEmpty(); }
+
+    // The criteria other than the text, on the product card s.
+    void filtreler()
+    {
+        m_filtreler << QStringLiteral("s.AKTIF = TRUE");
+        if (dolu(girdi("MARKA")))
+            m_filtreler << QStringLiteral("s.MARKA = :MARKA");
+        if (dolu(girdi("ANAGRUP")))
+            m_filtreler << QStringLiteral("s.KOD_1 LIKE :ANAGRUP");
+        if (dolu(girdi("ALTGRUP1")))
+            m_filtreler << QStringLiteral("s.KOD_2 = :ALTGRUP1");
+        if (dolu(girdi("ALTGRUP2")))
+            m_filtreler << QStringLiteral("s.KOD_3 = :ALTGRUP2");
+        QStringList arac;
+        if (dolu(girdi("ARACMARKA")))
+            arac << QStringLiteral("a.ARAC_MARKA = :ARACMARKA");
+        if (dolu(girdi("ARACMODEL")))
+            arac << QStringLiteral("a.ARAC_MODEL = :ARACMODEL");
+        if (!arac.isEmpty())
+            m_filtreler << varMi(QStringLiteral("SELECT 1 FROM tb_stokarac sa JOIN tb_arac a ON a.ARAC_ID = sa.ARAC_ID"
+                                                " WHERE sa.STOK_KODU = s.STOK_KODU AND %1")
+                                     .arg(arac.join(QStringLiteral(" AND "))),
+                                 m_pg);
+        if (dolu(girdi("MUADIL"))) {
+            bool sayi = false;
+            const qlonglong anahtar = girdi("MUADIL").toString().trimmed().toLongLong(&sayi);
+            if (sayi && anahtar > 0) {
+                m_filtreler << QStringLiteral("s.MUADILID = %1").arg(m_d.ekle(QStringLiteral("LISTE_MUADIL"), anahtar));
+                m_secici = true;
+            } else {
+                m_hicbiri = true;
+            }
+        }
+        if (dolu(girdi("TAMAMLAYICI"))) {
+            const QStringList kodlar = tamamlayiciKodlari(girdi("TAMAMLAYICI").toString());
+            QStringList yerler;
+            for (const QString &kod : kodlar)
+                yerler << m_d.ekle(QStringLiteral("LISTE_TAMAMLAYICI"), kod);
+            if (yerler.isEmpty())
+                m_hicbiri = true;
+            else
+                m_filtreler << QStringLiteral("s.STOK_KODU IN (%1)").arg(yerler.join(QStringLiteral(", ")));
+            m_secici = true;
+        }
+        if (girdi("YENI").toBool())
+            m_filtreler << QStringLiteral("s.YENI = TRUE");
+        // On the figures, after the price and stock layers.
+        if (girdi("KMP").toBool())
+            m_sonFiltreler << QStringLiteral("x.KAMPANYA > 0");
+        if (dolu(girdi("STOKDURUM")))
+            m_sonFiltreler << QStringLiteral("x.STOK_DURUM = %1")
+                                  .arg(m_d.ekle(QStringLiteral("LISTE_DURUM"), stokDurumKodu(girdi("STOKDURUM").toString())));
+    }
+
+    QStringList metinUyeleri(HizliArama &arama)
+    {
+        if (arama.bos())
+            return {uye(3, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"), {QStringLiteral("1 = 0")})};
+        QStringList uyeler;
+        QStringList sonKosullar = m_filtreler;
+        const QString kod = arama.kod();
+        if (!kod.isEmpty()) {
+            // The code typed exactly (KOD_ANAHTARI is the code without separators, then '|'),
+            // then the codes that start with the text, each in the order of the index.
+            const int n = karakterSayisi(kod);
+            const QString tam = m_d.ekle(QStringLiteral("LISTE_KOD"), kod + QLatin1Char('|'));
+            const QString tamUst = m_d.ekle(QStringLiteral("LISTE_KOD"), kod + QLatin1Char('}'));
+            const QString bas = m_d.ekle(QStringLiteral("LISTE_KOD"), kod);
+            const QString tamMi = QStringLiteral("LEFT(s.KOD_ANAHTARI, %1) = %2").arg(n + 1).arg(tam);
+            const QString basliyor = QStringLiteral("LEFT(s.KOD_ANAHTARI, %1) = %2").arg(n).arg(bas);
+            QStringList birinci{QStringLiteral("s.KOD_ANAHTARI >= %1").arg(tam),
+                                QStringLiteral("s.KOD_ANAHTARI < %1").arg(tamUst), tamMi};
+            QStringList ikinci{QStringLiteral("s.KOD_ANAHTARI >= %1").arg(bas), basliyor,
+                               QStringLiteral("NOT (%1)").arg(tamMi)};
+            if (const QString ust = ustSinir(kod); !ust.isEmpty())
+                ikinci << QStringLiteral("s.KOD_ANAHTARI < %1").arg(m_d.ekle(QStringLiteral("LISTE_KOD"), ust));
+            uyeler << uye(1, QStringLiteral("s.KOD_ANAHTARI"), QStringLiteral("TB_STOKSABIT s"), birinci + m_filtreler)
+                   << uye(2, QStringLiteral("s.KOD_ANAHTARI"), QStringLiteral("TB_STOKSABIT s"), ikinci + m_filtreler);
+            sonKosullar.prepend(QStringLiteral("NOT (%1)").arg(basliyor));
+        }
+        if (!arama.sonSiraVar())
+            return uyeler;
+
+        if (m_secici) {
+            // A key or a list among the criteria: a handful of products, whatever the text.
+            sonKosullar.prepend(arama.kosul(QStringLiteral("s")));
+            uyeler << uye(3, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"), sonKosullar);
+            return uyeler;
+        }
+        // A match on the product a, apart from the codes that start with the text.
+        auto eslesir = [&](const QString &a) {
+            QString kosul = arama.kosul(a);
+            if (!kod.isEmpty())
+                kosul += QStringLiteral(" AND NOT (LEFT(%1.KOD_ANAHTARI, %2) = %3)")
+                             .arg(a)
+                             .arg(karakterSayisi(kod))
+                             .arg(m_d.ekle(QStringLiteral("LISTE_KOD"), kod));
+            return kosul;
+        };
+        if (!m_pg) {
+            if (arama.toplanir()) {
+                // The candidates' codes that match, as a sorted set (an ephemeral index); the
+                // rows are read in its order, each when it is reached.
+                uyeler << uye(3, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"),
+                              QStringList{QStringLiteral("s.STOK_KODU IN (SELECT k.STOK_KODU FROM TB_STOKSABIT k"
+                                                         " WHERE k.rowid IN (%1) AND %2)")
+                                              .arg(arama.adaylar(), eslesir(QStringLiteral("k")))}
+                                  + m_filtreler);
+            } else {
+                // The match is checked on the index entries; a row is read only when it matches.
+                uyeler << uye(3, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s INDEXED BY ix_stoksabit_sira"),
+                              QStringList{eslesir(QStringLiteral("s"))} + m_filtreler);
+            }
+            return uyeler;
+        }
+        // PostgreSQL: the matching codes in order, from the candidates joined by key or from an
+        // index-only scan in code order (a plain index scan would read every row to check
+        // it), then each row read by its key as it is reached.
+        const QString kodlar = arama.toplanir()
+                                   ? QStringLiteral("SELECT k.STOK_KODU AS KOD FROM (%1) c JOIN TB_STOKSABIT k"
+                                                    " ON k.STOK_KODU = c.STOK_KODU WHERE %2 ORDER BY k.STOK_KODU")
+                                         .arg(arama.adaylar(), eslesir(QStringLiteral("k")))
+                                   : QStringLiteral("SELECT k.STOK_KODU AS KOD FROM TB_STOKSABIT k WHERE %1 ORDER BY k.STOK_KODU")
+                                         .arg(eslesir(QStringLiteral("k")));
+        uyeler << uye(3, QStringLiteral("kk.KOD"),
+                      QStringLiteral("(%1) kk CROSS JOIN LATERAL (SELECT * FROM TB_STOKSABIT t"
+                                     " WHERE t.STOK_KODU = kk.KOD OFFSET 0) s")
+                          .arg(kodlar),
+                      m_filtreler);
+        return uyeler;
+    }
+
+    // The figures around the ranked products, then the grid's columns.
+    QString sonSelect(const QString &siraliUrunler)
+    {
+        ayarlar();
+        UrunRakamlari::Urunler fiyat;
+        fiyat.tasinan = fiyatTasinanlari();
+        fiyat.katmanSonu = m_pg ? QStringLiteral(" OFFSET 0") : QStringLiteral(" LIMIT -1 OFFSET 0");
+        UrunRakamlari::Urunler stok = fiyat;
+        stok.tasinan = stokTasinanlari();
+        QString kaynak;
+        if (m_pg) {
+            // Each row's figures in a subquery of its own (OFFSET 0 keeps it one), so the rows
+            // keep the order of the ranks: no join can be turned into a hash or merge join.
+            QStringList kolonlar;
+            for (const QString &k : QStringList{QStringLiteral("STOK_KODU"), QStringLiteral("SATIS_FIAT1"),
+                                                QStringLiteral("KDV_ORANI")} + fiyat.tasinan)
+                kolonlar << QStringLiteral("r.") + k;
+            fiyat.kaynak = QStringLiteral("(SELECT %1) s").arg(kolonlar.join(QStringLiteral(", ")));
+            stok.kaynak = QStringLiteral("(%1) s").arg(UrunRakamlari::fiyatlar(fiyat));
+            kaynak = QStringLiteral("(%1) r CROSS JOIN LATERAL (%2 OFFSET 0) x").arg(siraliUrunler, UrunRakamlari::stoklar(stok));
+        } else {
+            // SQLite runs a FROM subquery as a coroutine under the LEFT JOINs, rows in order,
+            // unless it merges the subquery into the join, which forgets the subquery's ORDER
+            // BY; a LIMIT (-1: none) rules that out.
+            fiyat.kaynak = QStringLiteral("(%1 LIMIT -1) s").arg(siraliUrunler);
+            stok.kaynak = QStringLiteral("(%1) s").arg(UrunRakamlari::fiyatlar(fiyat));
+            kaynak = QStringLiteral("(%1) x").arg(UrunRakamlari::stoklar(stok));
+        }
+        QString sql = QStringLiteral("SELECT %1\nFROM %2").arg(kolonlar(), kaynak);
+        if (!m_sonFiltreler.isEmpty())
+            sql += QStringLiteral("\nWHERE ") + m_sonFiltreler.join(QStringLiteral(" AND "));
+        return sql;
+    }
+
+    // The customer's price multipliers and the dates the icons and colours compare with.
+    void ayarlar()
+    {
+        QSqlQuery q = m_b.calistir(QStringLiteral("SELECT kl_carpan, kl_iskcarpan FROM tb_carisabit WHERE cari_kod = :CARIKOD"));
+        if (q.next()) {
+            m_carpan = q.value(0).toDouble();
+            m_iskCarpan = q.value(1).toDouble();
+        }
+        const QDate bugun = QDate::currentDate();
+        m_buYil = m_d.ekle(QStringLiteral("LISTE_TARIH"), QDateTime(QDate(bugun.year(), 1, 1), QTime(0, 0)));
+        m_gecenYil = m_d.ekle(QStringLiteral("LISTE_TARIH"), QDateTime(QDate(bugun.year() - 1, 1, 1), QTime(0, 0)));
+        m_fiyatSiniri = m_d.ekle(QStringLiteral("LISTE_TARIH"), QDateTime::currentDateTime().addDays(-30));
+    }
+
+    QString kolonlar()
+    {
+        auto var = [this](const QString &altSorgu) { return varMi(altSorgu, m_pg); };
+        const QString alim = QStringLiteral("SELECT 1 FROM TBLSTHAR h WHERE h.STOK_KODU = x.STOK_KODU"
+                                            " AND h.STHAR_CARIKOD = :CARIKOD AND h.STHAR_GCKOD = 'C' AND %1");
+        const QString sepet = QStringLiteral("SELECT 1 FROM tb_sepet b WHERE b.stok_kodu = x.STOK_KODU AND %1");
+        const QString stokIcon =
+            QStringLiteral("CASE WHEN %1 THEN '1' ELSE '' END || CASE WHEN %2 THEN '2' ELSE '' END"
+                           " || CASE WHEN %3 THEN '3' ELSE '' END || CASE WHEN %4 THEN '4' ELSE '' END")
+                .arg(var(alim.arg(QStringLiteral("h.STHAR_TARIH >= ") + m_buYil)),
+                     var(alim.arg(QStringLiteral("h.STHAR_TARIH >= %1 AND h.STHAR_TARIH < %2").arg(m_gecenYil, m_buYil))),
+                     var(sepet.arg(QStringLiteral("b.cari_kodu = :CARIKOD"))),
+                     var(sepet.arg(QStringLiteral("b.cari_kodu <> :CARIKOD"))));
+        // Equivalents: 1 when another active member of the group has stock, 2 when none has,
+        // 0 without another active member.
+        const QString muadil =
+            QStringLiteral("COALESCE((SELECT MIN(CASE WHEN (SELECT SUM(p.TOP_GIRIS_MIK - p.TOP_CIKIS_MIK) FROM TBLSTOKPH p"
+                           " WHERE p.STOK_KODU = e.STOK_KODU) > 0 THEN 1 ELSE 2 END) FROM TB_STOKSABIT e"
+                           " WHERE e.MUADILID = x.MUADILID AND x.MUADILID > 0 AND e.STOK_KODU <> x.STOK_KODU"
+                           " AND e.AKTIF = TRUE), 0)");
+        const QString kampanyaMetni =
+            QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END")
+                .arg(var(QStringLiteral(
+                    "SELECT 1 FROM tb_kampanya k WHERE k.AKTIF = TRUE"
+                    " AND (k.BASLANGIC IS NULL OR k.BASLANGIC <= GETDATE()) AND (k.BITIS IS NULL OR k.BITIS >= GETDATE())"
+                    " AND (k.STOK_KODU = x.STOK_KODU OR (COALESCE(k.STOK_KODU, '') = '' AND k.MARKA = x.MARKA))"
+                    " AND COALESCE(k.ACIKLAMA, '') <> ''")));
+        const QString sizinFiat = m_carpan > 0
+                                      ? QStringLiteral("x.KDVNETMALIYET * %1").arg(m_d.ekle(QStringLiteral("LISTE_CARPAN"), m_carpan))
+                                      : QStringLiteral("x.LISTE_FIAT * (100 + x.KDV) / 100");
+        const QString iskFiat = m_iskCarpan > 0 ? QStringLiteral("x.LISTE_FIAT * (100 - %1) / 100")
+                                                      .arg(m_d.ekle(QStringLiteral("LISTE_CARPAN"), m_iskCarpan))
+                                                : QStringLiteral("x.LISTE_FIAT");
+        const QString renk = QStringLiteral("CASE WHEN x.YENI = TRUE THEN 1 WHEN x.FIYAT_DEGISIM_ZAMANI >= %1 THEN 2"
+                                            " WHEN %2 THEN 3 ELSE 0 END")
+                                 .arg(m_fiyatSiniri, var(QStringLiteral("SELECT 1 FROM tb_stoktakiplistesi t"
+                                                                        " WHERE t.CARI_KODU = :CARIKOD AND t.STOK_KODU = x.STOK_KODU")));
+        auto ek = [](int i) {
+            return QStringLiteral("COALESCE((SELECT e.ACIKLAMA%1 FROM TBLSTSABITEK e WHERE e.STOK_KODU = x.STOK_KODU), '')")
+                .arg(i);
+        };
+        const QString resim = m_resimli ? QStringLiteral("(SELECT e.BILGI FROM TBLEVRAK e WHERE e.KOD = x.STOK_KODU"
+                                                         " ORDER BY e.SIRA, e.INCKEYNO LIMIT 1)")
+                                        : QStringLiteral("NULL");
+        const QStringList kolonlar{
+            QStringLiteral("x.RESIM_VAR AS IMG"),
+            QStringLiteral("x.STOK_KODU AS stok_kodu"),
+            QStringLiteral("x.STOK_ADI AS stok_adi"),
+            QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END AS STOKNOT")
+                .arg(var(QStringLiteral("SELECT 1 FROM TBLSTOKBIL n WHERE n.STOK_KODU = x.STOK_KODU"
+                                        " AND COALESCE(n.BILGI, '') <> ''"))),
+            QStringLiteral("COALESCE(x.URETICI_KODU, '') AS uretici_kodu"),
+            QStringLiteral("COALESCE(x.MARKA, '') AS Marka"),
+            ek(1) + QStringLiteral(" AS ACIKLAMA"),
+            ek(2) + QStringLiteral(" AS ACIKLAMA1"),
+            ek(3) + QStringLiteral(" AS ACIKLAMA2"),
+            stokIcon + QStringLiteral(" AS STOKICON"),
+            QStringLiteral("COALESCE(x.ARAC_MARKA, '') AS arac_marka"),
+            muadil + QStringLiteral(" AS muadil"),
+            QStringLiteral("x.MUADILID AS muadil_kod"),
+            QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END AS tamamlayici")
+                .arg(var(QStringLiteral("SELECT 1 FROM tb_tamamlayici_urundetay t WHERE t.stok_kodu = x.STOK_KODU"))),
+            kampanyaMetni + QStringLiteral(" AS KMP_ACIKLAMA"),
+            QStringLiteral("x.OLCU_BR1 AS olcu_br1"),
+            QStringLiteral("x.BR1_PAYDA AS br1_payda"),
+            QStringLiteral("x.BR2_PAYDA AS br2_payda"),
+            QStringLiteral("x.STOK_DURUM AS stok_durum"),
+            QStringLiteral("x.STOK_DURUM1 AS stok_durum1"),
+            QStringLiteral("x.STOK_DURUM2 AS stok_durum2"),
+            QStringLiteral("x.TSTOKDURUM"),
+            QStringLiteral("COALESCE((SELECT SUM(p.TOP_GIRIS_MIK) FROM TBLSTOKPH p WHERE p.STOK_KODU = x.STOK_KODU), 0)"
+                           " AS GIRISMIK"),
+            QStringLiteral("COALESCE((SELECT SUM(p.TOP_CIKIS_MIK) FROM TBLSTOKPH p WHERE p.STOK_KODU = x.STOK_KODU), 0)"
+                           " AS CIKISMIK"),
+            QStringLiteral("x.STOK_BAKIYE AS stok_bakiye"),
+            QStringLiteral("x.STOK_BAKIYE1 AS stok_bakiye1"),
+            QStringLiteral("x.STOK_BAKIYE2 AS stok_bakiye2"),
+            QStringLiteral("x.STOK_BAKIYE3 AS stok_bakiye3"),
+            QStringLiteral("x.KAMPANYA"),
+            QStringLiteral("CASE WHEN x.DOVIZ_TIPI > 0 THEN x.DOVIZ_FIAT ELSE 0 END AS DOV_FIAT"),
+            QStringLiteral("COALESCE((SELECT d.DOVIZ_ADI FROM TB_DOVIZ d WHERE d.DOVIZ_ID = x.DOVIZ_TIPI"
+                           " AND x.DOVIZ_TIPI > 0), '') AS DOVIZ_ACIKLAMA"),
+            QStringLiteral("x.LISTE_FIAT"),
+            QStringLiteral("x.PUAN AS STOKPUAN"),
+            QStringLiteral("x.PUAN * x.NETMALIYET / 100 AS STOKPUANDEGER"),
+            QStringLiteral("x.ORAN1 AS oran1"),
+            QStringLiteral("x.ORAN2 AS oran2"),
+            QStringLiteral("x.ORAN3 AS oran3"),
+            QStringLiteral("x.ORAN4 AS oran4"),
+            QStringLiteral("x.ORAN5"),
+            QStringLiteral("x.ORAN6"),
+            QStringLiteral("x.ORAN7"),
+            QStringLiteral("x.NETMALIYET AS netmaliyet"),
+            QStringLiteral("x.KDVNETMALIYET"),
+            sizinFiat + QStringLiteral(" AS sizin_fiat"),
+            iskFiat + QStringLiteral(" AS ISKFIAT"),
+            QStringLiteral("COALESCE(x.RAF_KODU, '') AS raf_kodu"),
+            renk + QStringLiteral(" AS RENK1"),
+            resim + QStringLiteral(" AS STOK_IMG"),
+        };
+        return kolonlar.join(QStringLiteral(",\n "));
+    }
+
+    ProsedurBaglami &m_b;
+    bool m_resimli;
+    bool m_pg;
+    Degerler m_d;
+    QStringList m_filtreler;    // on the product card s
+    QStringList m_sonFiltreler; // on the figures x
+    bool m_secici = false;      // a criterion that leaves a handful of products
+    bool m_hicbiri = false;     // a criterion that no product can meet
+    double m_carpan = 0, m_iskCarpan = 0;
+    QString m_buYil, m_gecenYil, m_fiyatSiniri;
+};
+
+void qp_Liste(ProsedurBaglami &b)
+{
+    ListeSorgusuKurucu(b, false).kur();
+}
+
+void qp_ListeNew(ProsedurBaglami &b)
+{
+    ListeSorgusuKurucu(b, true).kur();
+}
+
+} // namespace
+
+void listeToplamaSiniriAyarla(int siniri)
+{
+    toplamaSiniri = siniri > 0 ? siniri : varsayilanToplamaSiniri;
+}
+
+void listeProsedurleriniKaydet()
+{
+    using P = ProsedurParametresi;
+    const QList<ProsedurParametresi> parametreler{
+        P{"METIN", QMetaType::QString},      P{"MARKA", QMetaType::QString},     P{"CARIKOD", QMetaType::QString},
+        P{"ANAGRUP", QMetaType::QString},    P{"ALTGRUP1", QMetaType::QString},  P{"ALTGRUP2", QMetaType::QString},
+        P{"ARACMARKA", QMetaType::QString},  P{"ARACMODEL", QMetaType::QString}, P{"MUADIL", QMetaType::QString},
+        P{"TAMAMLAYICI", QMetaType::QString}, P{"STOKDURUM", QMetaType::QString}, P{"KMP", QMetaType::Bool},
+        P{"YENI", QMetaType::Bool},          P{"ISPLASIYER", QMetaType::Bool}};
+    ProsedurKaydi::ekle({"qp_Liste", parametreler, false, qp_Liste});
+    ProsedurKaydi::ekle({"qp_ListeNew", parametreler, false, qp_ListeNew});
+}

@@ -1,0 +1,141 @@
+#include "catalogue/AramaOkumalari.h"
+
+#include "catalogue/AcikSiparisMetinleri.h"
+#include "common/Metin.h"
+#include "data/IfadeKatalogu.h"
+#include "data/Sorgu.h"
+#include "ui/izgara/IzgaraBicimi.h"
+
+namespace AramaOkumalari {
+
+namespace {
+
+const QString ornekStok = QStringLiteral("VAL-007919");
+
+const Ifade qryTedarikciStokAciklama{"qryTedarikciStokAciklama",
+                                     "EXEC qp_TedarikciStokAciklama :STOKKODU,:PLASIYERMI",
+                                     {{"STOKKODU", ornekStok}, {"PLASIYERMI", true}}};
+const Ifade qryGetStokBilgi{"qryGetStokBilgi", "EXEC qp_GetStokBilgi :STOKKODU", {{"STOKKODU", ornekStok}}};
+const Ifade qryStokDigerSepetMiktar{"qryStokDigerSepetMiktar", "EXEC qp_StokDigerSepetMiktar :STOKKODU,:CARIKODU",
+                                    {{"STOKKODU", ornekStok}, {"CARIKODU", QStringLiteral("C0001")}}};
+
+// The open order lines of branch 0 not yet fully delivered (quantity or free goods still to
+// come, counted in the second unit on L_YEDEK9 = -1 lines), without the lines marked "P";
+// purchases (G) with the latest order date, customers' orders (C) as a quantity. Each text
+// is sent as its lines, one after the other.
+const Ifade qryAcikAlisSiparisi{
+    "qryAcikAlisSiparisi",
+    "SELECT MAX(STHAR_TARIH),SUM(STHAR_GCMIK-FIRMA_DOVTUT) FROM TBLSIPATRA WHERE (TBLSIPATRA.SUBE_KODU = 0)\n"
+    "AND (STHAR_HTUR = 'H') AND (STHAR_GCKOD='G') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> "
+    "FIRMA_DOVMAL))\n"
+    "AND(TBLSIPATRA.L_YEDEK9<>-1)) OR (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> "
+    "FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9=-1)))\n"
+    "AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P') AND STOK_KODU=:STOKKODU\n"
+    "GROUP BY STOK_KODU",
+    {{"STOKKODU", ornekStok}}};
+const Ifade qryAcikSatisSiparisi{
+    "qryAcikSatisSiparisi",
+    "SELECT SUM(STHAR_GCMIK-FIRMA_DOVTUT) FROM TBLSIPATRA WHERE (TBLSIPATRA.SUBE_KODU = 0)\n"
+    "AND (STHAR_HTUR = 'H') AND (STHAR_GCKOD='C') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> "
+    "FIRMA_DOVMAL))\n"
+    "AND(TBLSIPATRA.L_YEDEK9<>-1)) OR (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> "
+    "FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9=-1)))\n"
+    "AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P') AND STOK_KODU=:STOKKODU\n"
+    "GROUP BY STOK_KODU",
+    {{"STOKKODU", ornekStok}}};
+
+const Ifade qryStokBil{"qryStokBil", "select BILGI from TBLSTOKBIL WHERE STOK_KODU=:STOKKODU",
+                       {{"STOKKODU", ornekStok}}};
+const Ifade qryDoviz{"qryDoviz", "SELECT DOVIZ_DEGER FROM TB_DOVIZ WHERE DOVIZ_ID = :DOVIZ_ID", {{"DOVIZ_ID", 1}}};
+const Ifade qryLOG{"qryLOG",
+                   "INSERT INTO TB_ARAMA(KULLID,TERMINALNO,KISIT1,SONUC,AKTIFSURE,LOGINID)"
+                   "VALUES(:KULLID,:TERMINALNO,:KISIT1,:SONUC,:AKTIFSURE,:LOGINID)",
+                   {{"KULLID", QStringLiteral("C0001")},
+                    {"TERMINALNO", 1},
+                    {"KISIT1", QStringLiteral("[Hızlı Arama]->{FILTRE} ")},
+                    {"SONUC", 3},
+                    {"AKTIFSURE", 12.0},
+                    {"LOGINID", 1}}};
+
+// The first column of the first row of a statement about one product; invalid without a row.
+QVariant ilkDeger(Baglanti &db, const Ifade &ifade, const QVariantMap &degerler)
+{
+    Sorgu q(db, ifade);
+    for (auto it = degerler.cbegin(); it != degerler.cend(); ++it)
+        q.bagla(it.key(), it.value());
+    q.ac();
+    return q.bos() ? QVariant() : q.kayit().value(0);
+}
+
+} // namespace
+
+QString tedarikciStokAciklamasi(Baglanti &db, const QString &stokKodu, bool plasiyerMi)
+{
+    return ilkDeger(db, qryTedarikciStokAciklama, {{"STOKKODU", stokKodu}, {"PLASIYERMI", plasiyerMi}}).toString();
+}
+
+QString stokBilgisi(Baglanti &db, const QString &stokKodu)
+{
+    return ilkDeger(db, qryGetStokBilgi, {{"STOKKODU", stokKodu}}).toString();
+}
+
+QVariant digerSepetMiktari(Baglanti &db, const QString &stokKodu, const QString &cariKodu)
+{
+    const QVariant miktar = ilkDeger(db, qryStokDigerSepetMiktar, {{"STOKKODU", stokKodu}, {"CARIKODU", cariKodu}});
+    return miktar.isValid() ? miktar : QVariant(QStringLiteral("0"));
+}
+
+QString acikAlisSiparisi(Baglanti &db, const QString &stokKodu)
+{
+    Sorgu q(db, qryAcikAlisSiparisi);
+    q.bagla("STOKKODU", stokKodu);
+    q.ac();
+    if (q.bos())
+        return acikAlisSiparisiMetni(std::nullopt);
+    const QSqlRecord satir = q.kayit();
+    return acikAlisSiparisiMetni(AcikAlisSatiri{satir.value(0), satir.value(1)});
+}
+
+QString acikSatisSiparisi(Baglanti &db, const QString &stokKodu, const QString &plasiyermi)
+{
+    // Only a representative is shown the customers' open orders: nobody else needs the read.
+    if (plasiyermi != QStringLiteral("E"))
+        return acikSatisSiparisiMetni(std::nullopt, plasiyermi);
+    const QVariant miktar = ilkDeger(db, qryAcikSatisSiparisi, {{"STOKKODU", stokKodu}});
+    return acikSatisSiparisiMetni(miktar.isValid() ? std::optional<QVariant>(miktar) : std::nullopt, plasiyermi);
+}
+
+QString acikSiparisIpucu(Baglanti &db, const QString &stokKodu, const QString &plasiyermi)
+{
+    return acikSiparisMetni(acikAlisSiparisi(db, stokKodu), acikSatisSiparisi(db, stokKodu, plasiyermi));
+}
+
+QString urunNotu(Baglanti &db, const QString &stokKodu)
+{
+    return ilkDeger(db, qryStokBil, {{"STOKKODU", TurkceHarfCevir(stokKodu)}}).toString();
+}
+
+double dovizKuru(Baglanti &db, int dovizId)
+{
+    return ilkDeger(db, qryDoviz, {{"DOVIZ_ID", dovizId}}).toDouble();
+}
+
+QString kurMetni(double kur)
+{
+    static const IzgaraBicimi bicim(QStringLiteral("##.0000"));
+    return bicim.metin(kur);
+}
+
+void aramayiKaydet(Baglanti &db, const AramaKaydi &kayit)
+{
+    Sorgu q(db, qryLOG);
+    q.bagla("KULLID", kayit.kullId);
+    q.bagla("TERMINALNO", kayit.terminalNo);
+    q.bagla("KISIT1", kayit.kisit);
+    q.bagla("SONUC", kayit.sonuc);
+    q.bagla("AKTIFSURE", kayit.aktifSure);
+    q.bagla("LOGINID", kayit.loginId);
+    q.calistir();
+}
+
+} // namespace AramaOkumalari

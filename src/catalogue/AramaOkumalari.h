@@ -1,0 +1,51 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+
+class Baglanti;
+
+// The small reads of the product search page: the lookups behind the grid's tooltips, the
+// information strip's product note, the exchange-rate panel and the search log. Each reads
+// or writes one row for one product or one search, on the application-database connection;
+// database errors reach the caller.
+namespace AramaOkumalari {
+
+// The supplier stock text of a product (qp_TedarikciStokAciklama); empty when the supplier
+// holds none. plasiyerMi: the user is a sales representative.
+QString tedarikciStokAciklamasi(Baglanti &db, const QString &stokKodu, bool plasiyerMi);
+// The product's note for the "Not" tooltip (qp_GetStokBilgi); empty when it has none.
+QString stokBilgisi(Baglanti &db, const QString &stokKodu);
+// The quantity of the product in other customers' baskets than cariKodu
+// (qp_StokDigerSepetMiktar), as the database gives it; "0" when there is no row.
+QVariant digerSepetMiktari(Baglanti &db, const QString &stokKodu, const QString &cariKodu);
+
+// The open-order texts of a product (AcikSiparisMetinleri.h) from the ERP's open order lines.
+QString acikAlisSiparisi(Baglanti &db, const QString &stokKodu);
+// Read only for a sales representative (plasiyermi "E"): anybody else gets an empty text.
+QString acikSatisSiparisi(Baglanti &db, const QString &stokKodu, const QString &plasiyermi);
+// Purchase text, "\r", sales text: the stock-state tooltip's open-order text.
+QString acikSiparisIpucu(Baglanti &db, const QString &stokKodu, const QString &plasiyermi);
+
+// The information strip's product note: the stock code is converted to the ERP's letter
+// forms (TurkceHarfCevir) before the lookup; empty when the product has none.
+QString urunNotu(Baglanti &db, const QString &stokKodu);
+
+// The rate of a currency (TB_DOVIZ); 0 when the currency is unknown.
+double dovizKuru(Baglanti &db, int dovizId);
+// A rate as the exchange-rate panel shows it: "##.0000", Turkish decimal comma, so 0 reads
+// ",0000".
+QString kurMetni(double kur);
+
+// One row of the search log (TB_ARAMA); the database numbers it and stamps its time.
+struct AramaKaydi
+{
+    QString kullId;        // the representative's code for a representative, else the customer's
+    int terminalNo = 0;
+    QString kisit;         // the search description
+    int sonuc = 0;         // rows found
+    double aktifSure = 0;  // minutes the main window has been active (TimeToMinute)
+    int loginId = 0;       // the login's connection number
+};
+void aramayiKaydet(Baglanti &db, const AramaKaydi &kayit);
+
+} // namespace AramaOkumalari

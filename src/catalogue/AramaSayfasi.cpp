@@ -1,0 +1,511 @@
+#include "catalogue/AramaSayfasi.h"
+
+#include "catalogue/AramaIzgarasi.h"
+#include "catalogue/AramaKolonlari.h"
+#include "catalogue/AramaKriterleri.h"
+#include "catalogue/AramaLejanti.h"
+#include "catalogue/AramaOkumalari.h"
+#include "catalogue/AramaPaneli.h"
+#include "catalogue/AramaSatiri.h"
+#include "catalogue/ListeSorgusu.h"
+#include "catalogue/UrunBilgiSeridi.h"
+#include "common/Mesajlar.h"
+#include "data/Baglanti.h"
+#include "data/IfadeKatalogu.h"
+#include "data/Sorgu.h"
+#include "login/TProgramUser.h"
+#include "settings/AyarlarTablosu.h"
+#include "settings/TProperties.h"
+#include "ui/TfrmKolonAyar.h"
+#include "ui/izgara/IzgaraModeli.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSqlRecord>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// The column settings row of the user: a customer's own row, a representative's row.
+QString kolonAyarIfadesi(const TProgramUser &u)
+{
+    const QString kolonlar = QStringLiteral(
+        "SELECT kl_baslik,kl_carpan,kl_iskcarpan,kl_resim,kl_stok_kodu,kl_stok_adi,kl_marka,kl_arac,"
+        "kl_TedarikciDurum,kl_birim,kl_min_siparisadet,kl_stok_durumu,kl_bakiye,kl_liste_fiyati,kl_ureticikodu,"
+        "kl_stoknot,kl_isk1,kl_isk2,kl_isk3,kl_isk4,kl_isk5,kl_isk6,kl_isk7,kl_net_maliyet,"
+        "kl_kdv_dahil_net_maliyet,kl_sizin_fiyatiniz,kl_isk_fiat,kl_muadil,kl_tamamlayici,kl_kampanya_fiyati,"
+        "kl_rafkodu,kl_kampanya,kl_dovizfiat,kl_doviztipi,KL_KOLIADEDI ");
+    return u.Plasiyermi == QLatin1String("E") ? kolonlar + QStringLiteral("from tb_plasiyer where plasiyer_giris_kodu=:KOD")
+                                              : kolonlar + QStringLiteral("from tb_carisabit where cari_kod=:KOD");
+}
+
+const Ifade qryGridCari{"qryGridValuesCari", kolonAyarIfadesi(TProgramUser{}), {{"KOD", QStringLiteral("C0001")}}};
+const Ifade qryGridPlasiyer{"qryGridValuesPlasiyer",
+                            [] {
+                                TProgramUser p;
+                                p.Plasiyermi = QStringLiteral("E");
+                                return kolonAyarIfadesi(p);
+                            }(),
+                            {{"KOD", QStringLiteral("P01")}}};
+
+bool sifirdanBuyuk(const QVariant &deger)
+{
+    return sayiDegeri(deger).value_or(0) > 0;
+}
+
+} // namespace
+
+AramaCiftTiklama aramaCiftTiklamaHedefi(const QString &kolonAdi, const QVariant &img, const QVariant &muadil,
+                                        const QVariant &tamamlayici, const QVariant &stokBakiye,
+                                        bool yoksaMuadilGoster)
+{
+    const double muadilDegeri = sayiDegeri(muadil).value_or(0);
+    if (kolonAdi == QLatin1String("grdAramaViewResim"))
+        return img.toString() == QLatin1String("1") ? AramaCiftTiklama::Resim : AramaCiftTiklama::Yok;
+    if (kolonAdi == QLatin1String("grdAramaViewmuadil"))
+        return muadilDegeri > 0 ? AramaCiftTiklama::Muadil : AramaCiftTiklama::Yok;
+    if (kolonAdi == QLatin1String("grdAramaViewtamamlayici"))
+        return sayiDegeri(tamamlayici).value_or(0) == 1 ? AramaCiftTiklama::Tamamlayici : AramaCiftTiklama::Yok;
+    if (sayiDegeri(stokBakiye).value_or(0) >= 1 || muadilDegeri <= 0 || !yoksaMuadilGoster)
+        return AramaCiftTiklama::Sepet;
+    return AramaCiftTiklama::MuadilSiparis;
+}
+
+AramaSayfasi::AramaSayfasi(QWidget *parent)
+    : QWidget(parent), m_listeProcName(ListeProcListe.toString())
+{
+    setObjectName("pnlArama");
+    auto *dikey = new QVBoxLayout(this);
+    dikey->setContentsMargins(0, 0, 0, 0);
+    dikey->setSpacing(2);
+
+    m_panel = new AramaPaneli(this);
+    dikey->addWidget(m_panel);
+    m_lejant = new AramaLejanti(this);
+    dikey->addWidget(m_lejant);
+
+    m_pgcAna = new QTabWidget(this);
+    m_pgcAna->setObjectName("pgcAna");
+    auto *stokListesi = new QWidget(m_pgcAna);
+    stokListesi->setObjectName("tabStokListesi");
+    auto *liste = new QVBoxLayout(stokListesi);
+    liste->setContentsMargins(0, 0, 0, 0);
+    AramaIpucuKaynagi kaynak;
+    kaynak.acikSiparisMetni = [this](const QString &kod) {
+        return AramaOkumalari::acikSiparisIpucu(*m_b.db, kod, m_b.kullanici->Plasiyermi);
+    };
+    kaynak.tedarikciStokAciklamasi = [this](const QString &kod) {
+        return AramaOkumalari::tedarikciStokAciklamasi(*m_b.db, kod, m_b.kullanici->Plasiyermi == QLatin1String("E"));
+    };
+    kaynak.stokBilgisi = [this](const QString &kod) { return AramaOkumalari::stokBilgisi(*m_b.db, kod); };
+    kaynak.digerSepetMiktari = [this](const QString &kod) {
+        return AramaOkumalari::digerSepetMiktari(*m_b.db, kod, m_b.kullanici->CariKodu);
+    };
+    m_izgara = new AramaIzgarasi(std::move(kaynak), stokListesi);
+    liste->addWidget(m_izgara);
+    m_pgcAna->addTab(stokListesi, QStringLiteral("Stok Listesi"));
+    dikey->addWidget(m_pgcAna, 1);
+
+    m_serit = new UrunBilgiSeridi(this);
+    m_serit->hide(); // FIYATSEKMESI shows it
+    dikey->addWidget(m_serit);
+
+    connect(m_panel, &AramaPaneli::bulIstendi, this, &AramaSayfasi::actBulExecute);
+    connect(m_panel, &AramaPaneli::temizleIstendi, this, &AramaSayfasi::actTemizleExecute);
+    connect(m_panel, &AramaPaneli::oncekiIstendi, this, &AramaSayfasi::btnOncekiClick);
+    connect(m_panel, &AramaPaneli::gorunumIstendi, this, &AramaSayfasi::btnGorunumClick);
+
+    QTableView *gorunum = m_izgara->gorunum();
+    gorunum->installEventFilter(this);
+    connect(gorunum, &QTableView::doubleClicked, this, &AramaSayfasi::grdAramaViewCellDblClick);
+    connect(gorunum->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (!m_aciliyor)
+            urunNotunuYenile();
+    });
+
+    // The popup menu of the result grid, in its order.
+    auto *alanAyarlari = new QAction(QStringLiteral("Alan Ayarları"), gorunum);
+    alanAyarlari->setObjectName("mmAlanAyarlari");
+    connect(alanAyarlari, &QAction::triggered, this, [this] {
+        if (!m_b.db)
+            return;
+        TfrmKolonAyar ayar(*m_b.db, *m_b.kullanici, *m_b.ayarlar, [this] { GetGridValues(); }, this);
+        ayar.exec();
+    });
+    gorunum->addAction(alanAyarlari);
+    menuKomutu(QStringLiteral("Muadillerini Göster"), QKeySequence(Qt::CTRL | Qt::Key_D),
+               &AramaSayfasi::mmMuadilleriniGosterClick)
+        ->setObjectName("mmMuadilleriniGoster");
+    m_excelAktar = m_izgara->excelAktarEkle();
+    m_excelAktar->setVisible(false); // management users only
+    QAction *kopyala = menuKomutu(QStringLiteral("Stok Kodu Kopyala"), QKeySequence(Qt::CTRL | Qt::Key_C),
+                                  &AramaSayfasi::stokKoduKopyala);
+    kopyala->setObjectName("mmStokKoduKopyala");
+    kopyala->setShortcutContext(Qt::WidgetShortcut); // Ctrl+C elsewhere copies as usual
+
+    auto *temizle = new QAction(this);
+    temizle->setObjectName("actTemizle");
+    temizle->setShortcut(Qt::Key_F3);
+    temizle->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(temizle, &QAction::triggered, this, &AramaSayfasi::actTemizleExecute);
+    addAction(temizle);
+    auto *iskonto = new QAction(this);
+    iskonto->setObjectName("ackIskonto");
+    iskonto->setShortcut(Qt::Key_F12);
+    iskonto->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(iskonto, &QAction::triggered, this, &AramaSayfasi::ackIskontoExecute);
+    addAction(iskonto);
+}
+
+AramaSayfasi::~AramaSayfasi() = default;
+
+QAction *AramaSayfasi::menuKomutu(const QString &baslik, const QKeySequence &kisayol, void (AramaSayfasi::*yap)())
+{
+    auto *komut = new QAction(baslik, m_izgara->gorunum());
+    komut->setShortcut(kisayol);
+    komut->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(komut, &QAction::triggered, this, yap);
+    m_izgara->gorunum()->addAction(komut);
+    return komut;
+}
+
+void AramaSayfasi::setBaglam(AramaSayfasiBaglami baglam)
+{
+    m_b = std::move(baglam);
+    m_panel->setBaglanti(m_b.db);
+}
+
+void AramaSayfasi::ekranAyarlariniUygula(const EkranAyarlari &e)
+{
+    if (e.katalogGorunum)
+        katalogGorunumAyarla(true);
+    m_serit->setVisible(e.iskontoPaneliGorunur);
+    AramaIzgaraAyarlari a = m_izgara->ayarlar();
+    a.renk1 = e.renk1.value_or(QColor());
+    a.renk2 = e.renk2.value_or(QColor());
+    a.renk3 = e.renk3.value_or(QColor());
+    m_izgara->setAyarlar(a);
+}
+
+void AramaSayfasi::basliklariUygula()
+{
+    const TProperties &s = *m_b.ayarlar;
+    const TProgramUser &u = *m_b.kullanici;
+    const QString depolar[] = {s.StokDurumCaption, s.StokDurumCaption1, s.StokDurumCaption2, s.StokDurumCaption3};
+    const char *durumKolonlari[] = {"grdAramaViewStokDurumu", "grdAramaViewStokDurumu1", "grdAramaViewStokDurumu2",
+                                    "grdAramaViewStokDurumu3"};
+    for (int i = 0; i < 4; ++i) {
+        m_izgara->setKolonBasligi(QLatin1String(durumKolonlari[i]), depolar[i]);
+        m_izgara->setKolonBasligi(i == 0 ? QStringLiteral("grdAramaViewBakiye") : QStringLiteral("grdAramaViewBakiye%1").arg(i),
+                                  depolar[i]);
+    }
+    const QString iskontolar[] = {s.IskKolon1, s.IskKolon2, s.IskKolon3, s.IskKolon4,
+                                  s.IskKolon5, s.IskKolon6, s.IskKolon7};
+    for (int i = 0; i < 7; ++i) {
+        m_izgara->setKolonBasligi(QStringLiteral("grdAramaViewIsk%1").arg(i + 1), iskontolar[i]);
+        m_serit->setIskontoBasligi(i + 1, iskontolar[i]);
+    }
+
+    AramaIzgaraAyarlari a = m_izgara->ayarlar();
+    a.plasiyermi = u.Plasiyermi;
+    a.yoldaSiparisMiktari = s.YoldaSiparisMiktari;
+    a.muadilVarYok = s.MuadilVarYok;
+    a.kampanyaRengi = s.P_GridKmpColor();
+    a.maliyetRengi = s.P_GridCostCoulmn();
+    m_izgara->setAyarlar(a);
+    m_lejant->setMuadilVarYok(s.MuadilVarYok);
+    m_lejant->setKampanyaRengi(s.P_GridKmpColor());
+    m_excelAktar->setVisible(u.KullaniciTipi == 2);
+}
+
+void AramaSayfasi::filtreListeleriniYukle()
+{
+    m_panel->actTedarikciLoadExecute();
+    m_panel->actMarkaLoadExecute();
+    m_panel->actAnaKategoriLoadExecute();
+    // The result streams over a connection of its own on a server: open it now rather
+    // than in the first search.
+    if (m_b.db && m_b.db->motor() == Motor::PostgreSQL)
+        m_b.db->akisBaglantisiniBirak(m_b.db->akisBaglantisiAl());
+}
+
+void AramaSayfasi::GetGridValues()
+{
+    const TProgramUser &u = *m_b.kullanici;
+    const bool plasiyer = u.Plasiyermi == QLatin1String("E");
+    Sorgu q(*m_b.db, plasiyer ? qryGridPlasiyer : qryGridCari);
+    q.bagla(QStringLiteral("KOD"), plasiyer ? u.KullaniciKodu : u.CariKodu);
+    q.ac();
+    QVariantMap satir;
+    if (!q.bos()) {
+        const QSqlRecord kayit = q.kayit();
+        for (int i = 0; i < kayit.count(); ++i)
+            satir.insert(kayit.fieldName(i), kayit.value(i));
+    }
+    const TProperties &s = *m_b.ayarlar;
+    const AramaKolonDurumu durum =
+        aramaKolonDurumu(q.bos() ? AramaSatiri() : haritaSatiri(satir), s.StokDurum, s.PuanUygulamasi, s.PuanDeger);
+    m_izgara->kolonDurumunuUygula(durum);
+    // The strip's discount boxes (each in a box with its label) and their panels.
+    for (auto it = durum.gorunur.cbegin(); it != durum.gorunur.cend(); ++it)
+        if (QWidget *w = m_serit->findChild<QWidget *>(it.key()))
+            (it.key().startsWith(QLatin1String("pnl")) ? w : w->parentWidget())->setVisible(it.value());
+}
+
+void AramaSayfasi::surumAyariniUygula()
+{
+    AramaKolonDurumu durum;
+    durum.sizinFiyatBasligi = m_izgara->kolonBasligi(QStringLiteral("grdAramaViewSizinFiat"));
+    const AramaSurumAyari ayar = aramaSurumAyari(m_b.ayarlar->CompanyBr(), *m_b.kullanici, durum);
+    m_panel->gorunumDugmesi()->setVisible(ayar.gorunumButonuGorunur);
+    if (ayar.hizliAramaGenisligi > 0)
+        m_panel->setHizliAramaGenisligi(ayar.hizliAramaGenisligi);
+    if (!ayar.kdvDahilMaliyetBasligi.isEmpty())
+        m_izgara->setKolonBasligi(QStringLiteral("grdAramaViewKDVDahilMaliyet"), ayar.kdvDahilMaliyetBasligi);
+    m_izgara->kolonDurumunuUygula(durum);
+}
+
+void AramaSayfasi::kurlariYukle()
+{
+    const TProperties &s = *m_b.ayarlar;
+    if (!s.DovizVisible)
+        return;
+    m_lejant->setKurlar(AramaOkumalari::kurMetni(AramaOkumalari::dovizKuru(*m_b.db, s.EuroID)),
+                        AramaOkumalari::kurMetni(AramaOkumalari::dovizKuru(*m_b.db, s.DolarID)));
+    m_lejant->findChild<QWidget *>("pnlDoviz")->show();
+}
+
+bool AramaSayfasi::vrtkontrol() const
+{
+    return m_panel->kriterler().vrtkontrol();
+}
+
+void AramaSayfasi::actBulExecute()
+{
+    const TProgramUser &u = *m_b.kullanici;
+    if (u.Plasiyermi == QLatin1String("H") && !u.Aramayapsin) {
+        MesajGoster(QStringLiteral("Arama yapma yetkiniz bulunmamaktadır"), 1);
+        return;
+    }
+    m_gecmis.imleciSifirla();
+    QPushButton *bul = m_panel->bulDugmesi();
+    bul->setEnabled(false);
+    const auto sonunda = qScopeGuard([bul] { bul->setEnabled(true); });
+    if (m_b.aramaSayfasiAktif && !m_b.aramaSayfasiAktif()) {
+        if (m_b.aramaSayfasiniAc)
+            m_b.aramaSayfasiniAc();
+        m_panel->hizliArama()->setFocus();
+    }
+    m_pgcAna->setCurrentIndex(0);
+    if (!m_b.ayarlar->ZEVHost && m_b.baglantiKontrol)
+        m_b.baglantiKontrol();
+    aramaYap();
+}
+
+void AramaSayfasi::aramaYap()
+{
+    const AramaKriterleri kriterler = m_panel->kriterler();
+    if (!kriterler.vrtkontrol()) {
+        MesajGoster(QStringLiteral("En az bir kriter seçmelisiniz..."), 1);
+        return;
+    }
+    const TProgramUser &u = *m_b.kullanici;
+    auto sorgu = std::make_unique<Sorgu>(*m_b.db, listeIfadesi(m_listeProcName));
+    for (const ListeParametresi &p : listeParametreleri(kriterler, u.CariKodu, u.Plasiyermi == QLatin1String("E")))
+        sorgu->bagla(p.ad, p.deger);
+    m_aciliyor = true;
+    {
+        const auto acildi = qScopeGuard([this] { m_aciliyor = false; });
+        m_izgara->model()->ac(std::move(sorgu));
+    }
+    QTableView *gorunum = m_izgara->gorunum();
+    if (m_izgara->model()->rowCount() == 0) {
+        const QString mesaj = kriterler.bosSonucMesaji();
+        if (!mesaj.isEmpty())
+            MesajGoster(mesaj, 1);
+        m_panel->hizliArama()->setFocus();
+    } else {
+        gorunum->setCurrentIndex(m_izgara->model()->index(0, 0));
+        gorunum->setFocus();
+    }
+    urunNotunuYenile();
+    aramayiKaydet(kriterler);
+    if (kriterler.muadil.isEmpty())
+        m_gecmis.PushSearchHistory(TArama::kriterlerden(kriterler));
+}
+
+int AramaSayfasi::sonucSayisi(const AramaKriterleri &)
+{
+    const qint64 bilinen = m_izgara->model()->bilinenSatirSayisi();
+    return static_cast<int>(bilinen >= 0 ? bilinen : m_izgara->model()->rowCount());
+}
+
+void AramaSayfasi::aramayiKaydet(const AramaKriterleri &kriterler)
+{
+    const TProgramUser &u = *m_b.kullanici;
+    AramaOkumalari::AramaKaydi kayit;
+    kayit.kullId = u.Plasiyermi == QLatin1String("E") ? u.PlasiyerKodu : u.CariKodu;
+    kayit.terminalNo = u.TerninalNo;
+    kayit.kisit = kriterler.aramaAciklamasi();
+    kayit.sonuc = sonucSayisi(kriterler);
+    kayit.aktifSure = m_b.aktifSureDakika ? m_b.aktifSureDakika() : 0;
+    kayit.loginId = m_b.baglantiId ? m_b.baglantiId() : 0;
+    AramaOkumalari::aramayiKaydet(*m_b.db, kayit);
+}
+
+void AramaSayfasi::actTemizleExecute()
+{
+    m_panel->temizle();
+    m_izgara->model()->kapat();
+    m_serit->satiriGoster(*m_izgara->model(), -1);
+    if (m_b.aramaSayfasiniAc)
+        m_b.aramaSayfasiniAc();
+    m_panel->hizliArama()->setFocus();
+    m_gecmis.imleciSifirla();
+}
+
+void AramaSayfasi::btnOncekiClick()
+{
+    m_panel->geriYukle(m_gecmis.onceki());
+}
+
+void AramaSayfasi::katalogGorunumAyarla(bool katalog)
+{
+    m_izgara->setKatalogGorunum(katalog);
+    QPushButton *dugme = m_panel->gorunumDugmesi();
+    dugme->setText(katalog ? QStringLiteral("Liste Görünüm") : QStringLiteral("Katalog Görünüm"));
+    dugme->setProperty("tag", katalog ? 1 : 0);
+    m_listeProcName = (katalog ? ListeProcKatalog : ListeProcListe).toString();
+}
+
+void AramaSayfasi::btnGorunumClick()
+{
+    if (!vrtkontrol()) {
+        MesajGoster(QStringLiteral("En az bir kriter seçmelisiniz..."), 1);
+        return;
+    }
+    katalogGorunumAyarla(m_panel->gorunumDugmesi()->property("tag").toInt() == 0);
+    actBulExecute();
+}
+
+void AramaSayfasi::mmMuadilleriniGosterClick()
+{
+    const int satir = m_izgara->gorunum()->currentIndex().row();
+    IzgaraModeli *model = m_izgara->model();
+    if (!model->sorgu() || satir < 0 || !sifirdanBuyuk(model->deger(satir, QStringLiteral("muadil"))))
+        return;
+    const QString anahtar = model->deger(satir, QStringLiteral("muadil_kod")).toString();
+    if (m_b.ayarlar->MuadilUygulama) {
+        if (muadilSiparisGoster)
+            muadilSiparisGoster(anahtar);
+        return;
+    }
+    actTemizleExecute();
+    m_panel->setMuadil(anahtar);
+    actBulExecute();
+    m_panel->setMuadil(QString());
+}
+
+QString AramaSayfasi::kolonAdi(int kolon) const
+{
+    for (const char *ad : {"grdAramaViewResim", "grdAramaViewmuadil", "grdAramaViewtamamlayici"})
+        if (m_izgara->kolonSirasi(QLatin1String(ad)) == kolon)
+            return QLatin1String(ad);
+    return {};
+}
+
+void AramaSayfasi::grdAramaViewCellDblClick(const QModelIndex &index)
+{
+    IzgaraModeli *model = m_izgara->model();
+    const int satir = index.row();
+    const QString stokKodu = m_izgara->stokKodu(satir);
+    const auto deger = [&](const char *alan) { return model->deger(satir, QLatin1String(alan)); };
+    switch (aramaCiftTiklamaHedefi(kolonAdi(index.column()), deger("IMG"), deger("muadil"), deger("tamamlayici"),
+                                   deger("stok_bakiye"), m_b.ayarlar->YoksaMuadilGoster)) {
+    case AramaCiftTiklama::Yok:
+        break;
+    case AramaCiftTiklama::Resim:
+        if (resimGoster)
+            resimGoster(stokKodu, deger("stok_adi").toString());
+        break;
+    case AramaCiftTiklama::Muadil:
+        mmMuadilleriniGosterClick();
+        break;
+    case AramaCiftTiklama::Tamamlayici:
+        if (tamamlayiciGoster)
+            tamamlayiciGoster(stokKodu);
+        break;
+    case AramaCiftTiklama::Sepet:
+        if (siparisEkle)
+            siparisEkle(stokKodu, QStringLiteral("liste"));
+        break;
+    case AramaCiftTiklama::MuadilSiparis:
+        if (muadilSiparisGoster)
+            muadilSiparisGoster(deger("muadil_kod").toString());
+        break;
+    }
+}
+
+bool AramaSayfasi::eventFilter(QObject *nesne, QEvent *olay)
+{
+    if (nesne == m_izgara->gorunum() && olay->type() == QEvent::KeyPress) {
+        const int tus = static_cast<QKeyEvent *>(olay)->key();
+        if ((tus == Qt::Key_Return || tus == Qt::Key_Enter) && m_izgara->model()->rowCount() > 0) {
+            const QString stokKodu = m_izgara->stokKodu(m_izgara->gorunum()->currentIndex().row());
+            if (siparisEkle && !stokKodu.isEmpty())
+                siparisEkle(stokKodu, QStringLiteral("liste"));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(nesne, olay);
+}
+
+void AramaSayfasi::urunNotunuYenile()
+{
+    const int satir = m_izgara->gorunum()->currentIndex().row();
+    m_serit->satiriGoster(*m_izgara->model(), satir);
+    if (!m_serit->isVisible() || !m_b.db || m_izgara->model()->rowCount() == 0)
+        return;
+    m_serit->setNot(AramaOkumalari::urunNotu(*m_b.db, m_izgara->stokKodu(qMax(satir, 0))));
+}
+
+void AramaSayfasi::ackIskontoExecute()
+{
+    m_serit->setVisible(!m_serit->isVisible());
+}
+
+void AramaSayfasi::stokKoduKopyala()
+{
+    const QModelIndex hucre = m_izgara->gorunum()->currentIndex();
+    if (hucre.isValid())
+        QApplication::clipboard()->setText(hucre.data(Qt::DisplayRole).toString());
+}
+
+void AramaSayfasi::ackHizliAramaExecute()
+{
+    if (m_b.aramaSayfasiniAc)
+        m_b.aramaSayfasiniAc();
+    m_panel->hizliArama()->setFocus();
+}
+
+void AramaSayfasi::cariDegisti()
+{
+    if (vrtkontrol())
+        actBulExecute();
+    else
+        actTemizleExecute();
+}
+
+void AramaSayfasi::showEvent(QShowEvent *olay)
+{
+    QWidget::showEvent(olay);
+    m_panel->hizliArama()->setFocus(); // tabAramaShow
+}

@@ -1,0 +1,111 @@
+#pragma once
+#include "catalogue/AramaGecmisi.h"
+
+#include <QWidget>
+#include <functional>
+
+class AramaIzgarasi;
+class AramaLejanti;
+class AramaPaneli;
+class Baglanti;
+class QAction;
+class QTabWidget;
+class TProgramUser;
+class TProperties;
+class UrunBilgiSeridi;
+struct AramaKriterleri;
+struct EkranAyarlari;
+
+// What the search page needs from the main window.
+struct AramaSayfasiBaglami
+{
+    Baglanti *db = nullptr; // the application database (dbSirket)
+    TProperties *ayarlar = nullptr;
+    TProgramUser *kullanici = nullptr;
+    std::function<double()> aktifSureDakika;   // the activity clock in whole minutes
+    std::function<int()> baglantiId;            // the login's connection number
+    std::function<bool()> baglantiKontrol;      // reopens the application database when it dropped
+    std::function<void()> aramaSayfasiniAc;     // tabArama to front, btnArama pressed
+    std::function<bool()> aramaSayfasiAktif;
+};
+
+// Where a double-click on a result row leads, by the clicked column and the row.
+enum class AramaCiftTiklama { Yok, Resim, Muadil, Tamamlayici, Sepet, MuadilSiparis };
+AramaCiftTiklama aramaCiftTiklamaHedefi(const QString &kolonAdi, const QVariant &img, const QVariant &muadil,
+                                        const QVariant &tamamlayici, const QVariant &stokBakiye,
+                                        bool yoksaMuadilGoster);
+
+// The product search page (tabArama): criteria panel, legend, result grid on the inner page
+// "Stok Listesi" and the information strip. Runs the searches, logs them, remembers the last
+// 21 criteria sets and routes what the user does with a row.
+//
+// Commands that belong to windows of other areas (basket, pictures, complementary products,
+// the equivalents order dialog) are reached through the hooks below; without a hook they do
+// nothing.
+class AramaSayfasi : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AramaSayfasi(QWidget *parent = nullptr);
+    ~AramaSayfasi() override;
+
+    void setBaglam(AramaSayfasiBaglami baglam);
+
+    std::function<void(const QString &stokKodu, const QString &kaynak)> siparisEkle; // add to the basket
+    std::function<void(const QString &stokKodu, const QString &stokAdi)> resimGoster;
+    std::function<void(const QString &stokKodu)> tamamlayiciGoster;
+    std::function<void(const QString &muadilKod)> muadilSiparisGoster;      // the equivalents order dialog
+
+    // After the login: settings switches of the table, captions and colours, the filter
+    // lists, the column settings, the edition preset and the exchange rates.
+    void ekranAyarlariniUygula(const EkranAyarlari &ekran);
+    void basliklariUygula();
+    void filtreListeleriniYukle();
+    void GetGridValues();
+    void surumAyariniUygula();
+    void kurlariYukle();
+
+    bool vrtkontrol() const;
+    QString ListeProcName() const { return m_listeProcName; }
+
+    void actBulExecute();
+    void actTemizleExecute();
+    void btnOncekiClick();
+    void btnGorunumClick();
+    void mmMuadilleriniGosterClick();
+    void ackIskontoExecute();  // F12
+    void stokKoduKopyala();    // Ctrl+C in the grid
+    void ackHizliAramaExecute(); // Ctrl+F
+    // The current customer changed: search again for the new one, or clear.
+    void cariDegisti();
+
+    AramaPaneli *panel() const { return m_panel; }
+    AramaIzgarasi *izgara() const { return m_izgara; }
+    UrunBilgiSeridi *serit() const { return m_serit; }
+    const AramaGecmisi &gecmis() const { return m_gecmis; }
+
+protected:
+    void showEvent(QShowEvent *olay) override;
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+
+private:
+    void aramaYap();
+    void aramayiKaydet(const AramaKriterleri &kriterler);
+    int sonucSayisi(const AramaKriterleri &kriterler);
+    void katalogGorunumAyarla(bool katalog);
+    void grdAramaViewCellDblClick(const class QModelIndex &index);
+    void urunNotunuYenile();
+    QString kolonAdi(int kolon) const;
+    QAction *menuKomutu(const QString &baslik, const QKeySequence &kisayol, void (AramaSayfasi::*yap)());
+
+    AramaSayfasiBaglami m_b;
+    AramaPaneli *m_panel;
+    AramaLejanti *m_lejant;
+    QTabWidget *m_pgcAna;
+    AramaIzgarasi *m_izgara;
+    UrunBilgiSeridi *m_serit;
+    QAction *m_excelAktar = nullptr;
+    AramaGecmisi m_gecmis;
+    QString m_listeProcName;
+    bool m_aciliyor = false; // the result opens: row moves do not reload the note
+};

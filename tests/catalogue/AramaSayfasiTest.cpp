@@ -1,0 +1,323 @@
+#include "appdb/DemoDunyaliMotorTesti.h"
+#include "catalogue/AramaIzgarasi.h"
+#include "catalogue/AramaPaneli.h"
+#include "catalogue/AramaSayfasi.h"
+#include "catalogue/UrunBilgiSeridi.h"
+#include "common/Mesajlar.h"
+#include "data/Sorgu.h"
+#include "login/TProgramUser.h"
+#include "settings/TProperties.h"
+#include "ui/izgara/IzgaraModeli.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+class AramaSayfasiTest : public DemoDunyaliMotorTesti
+{
+protected:
+    void SetUp() override
+    {
+        DemoDunyaliMotorTesti::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_kullanici.Plasiyermi = "H";
+        m_kullanici.CariKodu = "C0001";
+        m_kullanici.KullaniciKodu = "C0001";
+        m_kullanici.TerninalNo = 7;
+        m_ayarlar.StokDurum = 3;
+        m_sayfa = std::make_unique<AramaSayfasi>();
+        AramaSayfasiBaglami b;
+        b.db = &baglanti();
+        b.ayarlar = &m_ayarlar;
+        b.kullanici = &m_kullanici;
+        b.aktifSureDakika = [] { return 12.0; };
+        b.baglantiId = [] { return 345; };
+        m_sayfa->setBaglam(b);
+        m_sayfa->siparisEkle = [this](const QString &kod, const QString &kaynak) { m_sepet << kod + "/" + kaynak; };
+        m_sayfa->resize(1200, 700);
+        m_sayfa->show();
+        m_sayfa->activateWindow(); // the page's shortcuts (F3, F12) need an active window
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_sayfa.get()));
+        m_sayfa->filtreListeleriniYukle();
+    }
+    void TearDown() override
+    {
+        m_sayfa.reset();
+        DemoDunyaliMotorTesti::TearDown();
+    }
+
+    template <typename T>
+    T *bul(const char *ad) const
+    {
+        return m_sayfa->findChild<T *>(ad);
+    }
+    IzgaraModeli *model() const { return m_sayfa->izgara()->model(); }
+    QStringList kodlar() const
+    {
+        QStringList k;
+        for (int i = 0; i < model()->rowCount(); ++i)
+            k << model()->deger(i, "stok_kodu").toString();
+        return k;
+    }
+    void hizliAra(const QString &metin)
+    {
+        auto *alan = bul<QLineEdit>("edtHizliArama");
+        alan->setText(metin);
+        QTest::keyClick(alan, Qt::Key_Return);
+    }
+    QList<QSqlRecord> gunluk() { return satirlar("SELECT KULLID, TERMINALNO, KISIT1, SONUC, AKTIFSURE, LOGINID, ZAMANI FROM TB_ARAMA ORDER BY ID"); }
+    QStringList mesajlar() const
+    {
+        QStringList m;
+        for (const MesajOlayi &o : m_mesajlar)
+            m << o.metin;
+        return m;
+    }
+
+    TProperties m_ayarlar;
+    TProgramUser m_kullanici;
+    std::unique_ptr<AramaSayfasi> m_sayfa;
+    QStringList m_sepet;
+};
+
+TEST_P(AramaSayfasiTest, FiltreListeleriBosKalemleVeBagliListelerleDolar)
+{
+    auto *tedarikci = bul<QComboBox>("cmbMarka");
+    ASSERT_GT(tedarikci->count(), 2);
+    EXPECT_EQ(tedarikci->itemText(0), "");
+    EXPECT_GE(tedarikci->findText("VALEO"), 1);
+
+    auto *aracMarka = bul<QComboBox>("cmbAracMarka");
+    auto *model_ = bul<QComboBox>("cmbModel");
+    ASSERT_GT(aracMarka->count(), 1);
+    EXPECT_EQ(aracMarka->itemText(0), "");
+    aracMarka->setCurrentIndex(1);
+    EXPECT_GT(model_->count(), 0);
+    EXPECT_EQ(model_->currentIndex(), -1);
+    aracMarka->setCurrentIndex(0);
+    EXPECT_EQ(model_->count(), 0) << "a blank brand has no models";
+
+    auto *ana = bul<QComboBox>("cmbAna");
+    auto *alt = bul<QComboBox>("cmbAlt1");
+    ASSERT_GT(ana->count(), 1);
+    EXPECT_EQ(ana->itemData(0).toString(), " ");
+    ana->setCurrentIndex(1);
+    const QString anaKod = ana->itemData(1).toString();
+    ASSERT_GT(alt->count(), 0);
+    for (int i = 0; i < alt->count(); ++i)
+        EXPECT_TRUE(alt->itemData(i).toString().startsWith(anaKod)) << alt->itemData(i).toString().toStdString();
+    const int altSayisi = alt->count();
+    ana->setCurrentIndex(0);
+    EXPECT_EQ(alt->count(), altSayisi) << "the blank main item leaves the sub-categories";
+}
+
+TEST_P(AramaSayfasiTest, AramaSonucuGosterirGunlugeYazarVeGecmiseAlir)
+{
+    const int onceki = gunluk().size(); // the demo world has a search history of its own
+    hizliAra("007919");
+    ASSERT_GT(model()->rowCount(), 0);
+    EXPECT_TRUE(kodlar().contains("VAL-007919"));
+    EXPECT_EQ(m_sayfa->focusWidget(), m_sayfa->izgara()->gorunum());
+    EXPECT_TRUE(m_mesajlar.isEmpty()) << mesajlar().join('|').toStdString();
+
+    const QList<QSqlRecord> kayitlar = gunluk();
+    ASSERT_EQ(kayitlar.size(), onceki + 1);
+    const QSqlRecord &kayit = kayitlar.last();
+    EXPECT_EQ(kayit.value("KULLID").toString().toStdString(), "C0001");
+    EXPECT_EQ(kayit.value("TERMINALNO").toInt(), 7);
+    EXPECT_EQ(kayit.value("KISIT1").toString().toStdString(), "[Hızlı Arama]->{007919} ");
+    model()->hepsiniGetir();
+    EXPECT_EQ(kayit.value("SONUC").toInt(), model()->rowCount());
+    EXPECT_DOUBLE_EQ(kayit.value("AKTIFSURE").toDouble(), 12.0);
+    EXPECT_EQ(kayit.value("LOGINID").toInt(), 345);
+    EXPECT_FALSE(kayit.value("ZAMANI").isNull());
+
+    // "<" brings the search back after "Temizle"; nothing is searched by it.
+    bul<QCheckBox>("chkKmp")->setChecked(true);
+    QTest::keyClick(bul<QLineEdit>("edtHizliArama"), Qt::Key_F3);
+    EXPECT_EQ(bul<QLineEdit>("edtHizliArama")->text(), "");
+    EXPECT_FALSE(bul<QCheckBox>("chkKmp")->isChecked());
+    EXPECT_EQ(model()->rowCount(), 0);
+    bul<QPushButton>("btnOnceki")->click();
+    EXPECT_EQ(bul<QLineEdit>("edtHizliArama")->text().toStdString(), "007919");
+    EXPECT_EQ(gunluk().size(), onceki + 1);
+}
+
+TEST_P(AramaSayfasiTest, YetkiKriterVeSonucYoklugununMesajlari)
+{
+    const int onceki = gunluk().size();
+    bul<QPushButton>("btnBul")->click();
+    EXPECT_EQ(mesajlar().join(QLatin1Char('|')).toStdString(), std::string("En az bir kriter seçmelisiniz..."));
+    EXPECT_EQ(gunluk().size(), onceki);
+
+    m_mesajlar.clear();
+    bul<QComboBox>("cmbMarka")->setCurrentText("VALEO");
+    hizliAra("ZZQQXX");
+    EXPECT_EQ(mesajlar().join(QLatin1Char('|')).toStdString(), std::string("VALEO Markalı  ZZQQXX aramalı  ürün bulunamadı.. "));
+    EXPECT_EQ(m_sayfa->focusWidget(), bul<QLineEdit>("edtHizliArama"));
+    ASSERT_EQ(gunluk().size(), onceki + 1);
+    EXPECT_EQ(gunluk().last().value("SONUC").toInt(), 0);
+
+    // A search by category alone that finds nothing shows nothing but is logged.
+    m_mesajlar.clear();
+    m_sayfa->actTemizleExecute();
+    bul<QComboBox>("cmbDurum")->setCurrentIndex(7); // "Mal Kabul Aşamasında": none in the demo world
+    auto *ana = bul<QComboBox>("cmbAna");
+    ana->setCurrentIndex(ana->count() - 1);
+    bul<QPushButton>("btnBul")->click();
+    EXPECT_TRUE(m_mesajlar.isEmpty()) << mesajlar().join('|').toStdString();
+    EXPECT_EQ(gunluk().size(), onceki + 2);
+    EXPECT_EQ(gunluk().last().value("SONUC").toInt(), 0);
+
+    m_mesajlar.clear();
+    m_kullanici.Aramayapsin = false;
+    hizliAra("007919");
+    EXPECT_EQ(mesajlar().join(QLatin1Char('|')).toStdString(), std::string("Arama yapma yetkiniz bulunmamaktadır"));
+    EXPECT_EQ(gunluk().size(), onceki + 2);
+}
+
+TEST_P(AramaSayfasiTest, MuadilKomutuGrubuListelerGunlugeYazarGecmiseAlmaz)
+{
+    hizliAra("VAL-007919");
+    const int satir = kodlar().indexOf("VAL-007919");
+    ASSERT_GE(satir, 0);
+    m_sayfa->izgara()->gorunum()->setCurrentIndex(model()->index(satir, 1));
+    const QString grup = model()->deger(satir, "muadil_kod").toString();
+    m_sayfa->mmMuadilleriniGosterClick();
+
+    QStringList grubun;
+    for (const QSqlRecord &r : satirlar("SELECT STOK_KODU FROM TB_STOKSABIT WHERE MUADILID = :G AND AKTIF = TRUE",
+                                        {{"G", grup.toInt()}}))
+        grubun << r.value(0).toString();
+    QStringList bulunan = kodlar();
+    bulunan.sort();
+    grubun.sort();
+    EXPECT_EQ(bulunan.join(' ').toStdString(), grubun.join(' ').toStdString());
+    EXPECT_EQ(gunluk().last().value("KISIT1").toString().toStdString(), ("[Muadil]->{" + grup + "} ").toStdString());
+    EXPECT_TRUE(bul<QLineEdit>("edtMuadil")->text().isEmpty());
+    EXPECT_EQ(m_sayfa->gecmis().kayit(20).Hizli.toStdString(), "VAL-007919");
+    EXPECT_TRUE(m_sayfa->gecmis().kayit(19).Hizli.isEmpty());
+}
+
+TEST_P(AramaSayfasiTest, EnterIzgaradaSepeteKriterdeAramaya)
+{
+    hizliAra("007919");
+    ASSERT_GT(model()->rowCount(), 0);
+    QTest::keyClick(m_sayfa->izgara()->gorunum(), Qt::Key_Return);
+    EXPECT_EQ(m_sepet.join(' ').toStdString(), (kodlar().first() + "/liste").toStdString());
+    const int aramalar = gunluk().size();
+    QTest::keyClick(m_sayfa->izgara()->gorunum(), Qt::Key_Return);
+    EXPECT_EQ(gunluk().size(), aramalar) << "Enter in the grid does not search";
+}
+
+TEST(AramaCiftTiklama, KolonaVeSatiraGoreYonlenir)
+{
+    struct Durum
+    {
+        const char *kolon;
+        QVariant img, muadil, tamamlayici, bakiye;
+        bool yoksaMuadil;
+        AramaCiftTiklama beklenen;
+    };
+    const Durum durumlar[] = {
+        {"grdAramaViewResim", "1", 0, 0, 5, false, AramaCiftTiklama::Resim},
+        {"grdAramaViewResim", "0", 0, 0, 5, false, AramaCiftTiklama::Yok},
+        {"grdAramaViewmuadil", "0", 2, 0, 0, false, AramaCiftTiklama::Muadil},
+        {"grdAramaViewmuadil", "0", 0, 0, 0, false, AramaCiftTiklama::Yok},
+        {"grdAramaViewtamamlayici", "0", 0, 1, 0, false, AramaCiftTiklama::Tamamlayici},
+        {"grdAramaViewtamamlayici", "0", 0, 0, 0, false, AramaCiftTiklama::Yok},
+        {"grdAramaViewStokAdi", "0", 1, 0, 0.5, true, AramaCiftTiklama::MuadilSiparis},
+        {"grdAramaViewStokAdi", "0", 1, 0, 1, true, AramaCiftTiklama::Sepet},
+        {"grdAramaViewStokAdi", "0", 0, 0, 0, true, AramaCiftTiklama::Sepet},
+        {"grdAramaViewStokAdi", "0", 1, 0, 0, false, AramaCiftTiklama::Sepet},
+    };
+    for (const Durum &d : durumlar)
+        EXPECT_EQ(aramaCiftTiklamaHedefi(d.kolon, d.img, d.muadil, d.tamamlayici, d.bakiye, d.yoksaMuadil), d.beklenen)
+            << d.kolon << " " << d.bakiye.toDouble();
+}
+
+TEST_P(AramaSayfasiTest, KolonAyarlariBasliklarVeSurumAyari)
+{
+    Sorgu q(baglanti(), "UPDATE tb_carisabit SET kl_bakiye = 2, kl_stok_durumu = 1, kl_baslik = 'Fiyatınız',"
+                        " kl_sizin_fiyatiniz = 1, kl_liste_fiyati = 0 WHERE cari_kod = 'C0001'");
+    q.calistir();
+    m_ayarlar.StokDurumCaption = "Stok";
+    m_ayarlar.StokDurumCaption1 = "Merkez";
+    m_ayarlar.IskKolon5 = "KMP %";
+    m_sayfa->basliklariUygula();
+    m_sayfa->GetGridValues();
+    m_sayfa->surumAyariniUygula();
+
+    AramaIzgarasi *izgara = m_sayfa->izgara();
+    EXPECT_FALSE(izgara->kolonGorunur("grdAramaViewBakiye"));
+    EXPECT_FALSE(izgara->kolonGorunur("grdAramaViewBakiye1"));
+    EXPECT_FALSE(izgara->kolonGorunur("grdAramaViewListeFiyati"));
+    EXPECT_TRUE(izgara->kolonGorunur("grdAramaViewStokDurumu2"));
+    EXPECT_TRUE(izgara->kolonGorunur("grdAramaViewSizinFiat"));
+    EXPECT_EQ(izgara->kolonBasligi("grdAramaViewSizinFiat"), "Fiyatınız");
+    EXPECT_EQ(izgara->kolonBasligi("grdAramaViewStokDurumu1"), "Merkez");
+    EXPECT_EQ(izgara->kolonBasligi("grdAramaViewBakiye"), "Stok");
+    EXPECT_EQ(izgara->kolonBasligi("grdAramaViewIsk5"), "KMP %");
+    EXPECT_EQ(izgara->kolonBasligi("grdAramaViewKDVDahilMaliyet"), "Net Maliyet");
+    EXPECT_TRUE(bul<QPushButton>("btnGorunum")->isVisibleTo(m_sayfa.get()));
+    EXPECT_EQ(bul<QLineEdit>("edtHizliArama")->width(), 400);
+}
+
+TEST_P(AramaSayfasiTest, KatalogGorunumuResimleriGetirir)
+{
+    auto *gorunum = bul<QPushButton>("btnGorunum");
+    gorunum->click();
+    EXPECT_EQ(mesajlar().join(QLatin1Char('|')).toStdString(), std::string("En az bir kriter seçmelisiniz..."));
+    EXPECT_EQ(m_sayfa->ListeProcName(), "qp_Liste");
+
+    bul<QLineEdit>("edtHizliArama")->setText("VAL-007919");
+    gorunum->click();
+    EXPECT_EQ(m_sayfa->ListeProcName(), "qp_ListeNew");
+    EXPECT_EQ(gorunum->text(), "Liste Görünüm");
+    EXPECT_EQ(gorunum->property("tag").toInt(), 1);
+    const int satir = kodlar().indexOf("VAL-007919");
+    ASSERT_GE(satir, 0);
+    const int resim = m_sayfa->izgara()->kolonSirasi("grdAramaViewResim");
+    EXPECT_FALSE(model()->index(satir, resim).data(Qt::DecorationRole).value<QPixmap>().isNull());
+    EXPECT_EQ(m_sayfa->izgara()->gorunum()->columnWidth(resim), 200);
+
+    gorunum->click();
+    EXPECT_EQ(m_sayfa->ListeProcName(), "qp_Liste");
+    EXPECT_EQ(gorunum->text(), "Katalog Görünüm");
+    EXPECT_EQ(m_sayfa->izgara()->gorunum()->columnWidth(resim), 42);
+}
+
+TEST_P(AramaSayfasiTest, BilgiSeridiUrunNotunuGosterirKopyalatmaz)
+{
+    const QList<QSqlRecord> notlu = satirlar("SELECT b.STOK_KODU, b.BILGI FROM TBLSTOKBIL b ORDER BY b.STOK_KODU");
+    ASSERT_FALSE(notlu.isEmpty());
+    const QString kod = notlu.first().value(0).toString();
+    m_sayfa->serit()->show();
+    hizliAra(kod);
+    const int satir = kodlar().indexOf(kod);
+    ASSERT_GE(satir, 0);
+    m_sayfa->izgara()->gorunum()->setCurrentIndex(model()->index(satir, 1));
+    auto *bilgi = bul<QPlainTextEdit>("mmBilgi");
+    EXPECT_EQ(bilgi->toPlainText(), notlu.first().value(1).toString());
+    EXPECT_FALSE(bul<QLineEdit>("numListeFiyati")->text().isEmpty());
+
+    QApplication::clipboard()->setText("önceki");
+    bilgi->selectAll();
+    QTest::keyClick(bilgi, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_NE(QApplication::clipboard()->text(), notlu.first().value(1).toString());
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty()) << "the key release empties the clipboard";
+}
+
+INSTANTIATE_TEST_SUITE_P(Motorlar, AramaSayfasiTest, ::testing::ValuesIn(MotorlarListesi()), MotorTestAdi());
+
+} // namespace
