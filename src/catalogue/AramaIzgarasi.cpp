@@ -81,6 +81,9 @@ AramaIzgarasi::AramaIzgarasi(AramaIpucuKaynagi kaynak, QWidget *parent)
     gorunum()->setStyleSheet(QStringLiteral("QTableView { gridline-color: #ebebeb; }")); // 15461355
     kolonlariKur();
     model()->setSunucudaAkis(true); // a broad search finds a good part of the catalogue
+    // Two screens of rows per read: every row carries its prices and stock, worked out as
+    // it is read, so a smaller block shows the first screen sooner.
+    model()->setBlokBoyu(64);
     model()->setSatirStili([this](const IzgaraSatiri &satir) {
         HucreStili s;
         switch (aramaSatirStili(izgaraSatiri(satir))) {

@@ -56,6 +56,20 @@ const Ifade qryGridPlasiyer{"qryGridValuesPlasiyer",
                             }(),
                             {{"KOD", QStringLiteral("P01")}}};
 
+// The statements of a search, for the statement catalogue: list, catalogue and count.
+QVariantMap ornekListeDegerleri()
+{
+    AramaKriterleri k;
+    k.hizli = QStringLiteral("FILTRE");
+    QVariantMap degerler;
+    for (const ListeParametresi &p : listeParametreleri(k, QStringLiteral("C0001"), false))
+        degerler.insert(p.ad, p.deger);
+    return degerler;
+}
+const Ifade qryListe{"qryListe", listeIfadesi(ListeProcListe), ornekListeDegerleri()};
+const Ifade qryListeKatalog{"qryListeKatalog", listeIfadesi(ListeProcKatalog), ornekListeDegerleri()};
+const Ifade qryListeSayi{"qryListeSayi", listeIfadesi(ListeProcSayi), ornekListeDegerleri()};
+
 bool sifirdanBuyuk(const QVariant &deger)
 {
     return sayiDegeri(deger).value_or(0) > 0;
@@ -318,8 +332,10 @@ void AramaSayfasi::aramaYap()
         return;
     }
     const TProgramUser &u = *m_b.kullanici;
+    const QList<ListeParametresi> parametreler =
+        listeParametreleri(kriterler, u.CariKodu, u.Plasiyermi == QLatin1String("E"));
     auto sorgu = std::make_unique<Sorgu>(*m_b.db, listeIfadesi(m_listeProcName));
-    for (const ListeParametresi &p : listeParametreleri(kriterler, u.CariKodu, u.Plasiyermi == QLatin1String("E")))
+    for (const ListeParametresi &p : parametreler)
         sorgu->bagla(p.ad, p.deger);
     m_aciliyor = true;
     {
@@ -337,25 +353,33 @@ void AramaSayfasi::aramaYap()
         gorunum->setFocus();
     }
     urunNotunuYenile();
-    aramayiKaydet(kriterler);
+    // Logged once the first rows are on the screen: while the grid reads on demand, the
+    // matches are counted apart (without their figures), which takes a moment on a broad search.
+    const qint64 bilinen = m_izgara->model()->bilinenSatirSayisi();
+    QTimer::singleShot(0, this, [this, kriterler, parametreler, bilinen] {
+        aramayiKaydet(kriterler, bilinen >= 0 ? static_cast<int>(bilinen) : sonucSayisi(parametreler));
+    });
     if (kriterler.muadil.isEmpty())
         m_gecmis.PushSearchHistory(TArama::kriterlerden(kriterler));
 }
 
-int AramaSayfasi::sonucSayisi(const AramaKriterleri &)
+int AramaSayfasi::sonucSayisi(const QList<ListeParametresi> &parametreler)
 {
-    const qint64 bilinen = m_izgara->model()->bilinenSatirSayisi();
-    return static_cast<int>(bilinen >= 0 ? bilinen : m_izgara->model()->rowCount());
+    Sorgu say(*m_b.db, listeIfadesi(ListeProcSayi));
+    for (const ListeParametresi &p : parametreler)
+        say.bagla(p.ad, p.deger);
+    say.ac();
+    return say.deger(QStringLiteral("ADET")).toInt();
 }
 
-void AramaSayfasi::aramayiKaydet(const AramaKriterleri &kriterler)
+void AramaSayfasi::aramayiKaydet(const AramaKriterleri &kriterler, int sonuc)
 {
     const TProgramUser &u = *m_b.kullanici;
     AramaOkumalari::AramaKaydi kayit;
     kayit.kullId = u.Plasiyermi == QLatin1String("E") ? u.PlasiyerKodu : u.CariKodu;
     kayit.terminalNo = u.TerninalNo;
     kayit.kisit = kriterler.aramaAciklamasi();
-    kayit.sonuc = sonucSayisi(kriterler);
+    kayit.sonuc = sonuc;
     kayit.aktifSure = m_b.aktifSureDakika ? m_b.aktifSureDakika() : 0;
     kayit.loginId = m_b.baglantiId ? m_b.baglantiId() : 0;
     AramaOkumalari::aramayiKaydet(*m_b.db, kayit);

@@ -14,6 +14,7 @@ class TProgramUser;
 class TProperties;
 class UrunBilgiSeridi;
 struct AramaKriterleri;
+struct ListeParametresi;
 struct EkranAyarlari;
 
 // What the search page needs from the main window.
@@ -90,8 +91,8 @@ protected:
 
 private:
     void aramaYap();
-    void aramayiKaydet(const AramaKriterleri &kriterler);
-    int sonucSayisi(const AramaKriterleri &kriterler);
+    void aramayiKaydet(const AramaKriterleri &kriterler, int sonuc);
+    int sonucSayisi(const QList<ListeParametresi> &parametreler);
     void katalogGorunumAyarla(bool katalog);
     void grdAramaViewCellDblClick(const class QModelIndex &index);
     void urunNotunuYenile();

@@ -9,6 +9,8 @@ struct AramaKriterleri;
 // The list procedure a search runs (ListeProcName): one per view of the result grid.
 inline constexpr QStringView ListeProcListe = u"qp_Liste";       // list view
 inline constexpr QStringView ListeProcKatalog = u"qp_ListeNew";  // catalogue view
+// The number of products a search finds (ADET), with the same parameters.
+inline constexpr QStringView ListeProcSayi = u"qp_ListeSayi";
 
 struct ListeParametresi
 {

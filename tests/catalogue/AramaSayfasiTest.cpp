@@ -75,7 +75,12 @@ protected:
         alan->setText(metin);
         QTest::keyClick(alan, Qt::Key_Return);
     }
-    QList<QSqlRecord> gunluk() { return satirlar("SELECT KULLID, TERMINALNO, KISIT1, SONUC, AKTIFSURE, LOGINID, ZAMANI FROM TB_ARAMA ORDER BY ID"); }
+    // The log row is written once the first rows are shown.
+    QList<QSqlRecord> gunluk()
+    {
+        QApplication::processEvents();
+        return satirlar("SELECT KULLID, TERMINALNO, KISIT1, SONUC, AKTIFSURE, LOGINID, ZAMANI FROM TB_ARAMA ORDER BY ID");
+    }
     QStringList mesajlar() const
     {
         QStringList m;
@@ -126,8 +131,9 @@ TEST_P(AramaSayfasiTest, AramaSonucuGosterirGunlugeYazarVeGecmiseAlir)
     const int onceki = gunluk().size(); // the demo world has a search history of its own
     hizliAra("007919");
     ASSERT_GT(model()->rowCount(), 0);
-    EXPECT_TRUE(kodlar().contains("VAL-007919"));
     EXPECT_EQ(m_sayfa->focusWidget(), m_sayfa->izgara()->gorunum());
+    model()->hepsiniGetir();
+    EXPECT_TRUE(kodlar().contains("VAL-007919"));
     EXPECT_TRUE(m_mesajlar.isEmpty()) << mesajlar().join('|').toStdString();
 
     const QList<QSqlRecord> kayitlar = gunluk();
@@ -151,6 +157,16 @@ TEST_P(AramaSayfasiTest, AramaSonucuGosterirGunlugeYazarVeGecmiseAlir)
     bul<QPushButton>("btnOnceki")->click();
     EXPECT_EQ(bul<QLineEdit>("edtHizliArama")->text().toStdString(), "007919");
     EXPECT_EQ(gunluk().size(), onceki + 1);
+}
+
+TEST_P(AramaSayfasiTest, GenisAramaninSonucSayisiOkunmayanSatirlariDaSayar)
+{
+    hizliAra("FILTRE");
+    const int ilkBlok = model()->rowCount();
+    const int kayitli = gunluk().last().value("SONUC").toInt();
+    model()->hepsiniGetir();
+    ASSERT_GT(model()->rowCount(), ilkBlok) << "the search must find more than the grid reads at once";
+    EXPECT_EQ(kayitli, model()->rowCount());
 }
 
 TEST_P(AramaSayfasiTest, YetkiKriterVeSonucYoklugununMesajlari)

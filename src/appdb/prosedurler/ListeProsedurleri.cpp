@@ -48,6 +48,8 @@ constexpr int enKisaKelime = 3;
 // An equivalence group has a handful of members: the guess for how many products one
 // code found in a group brings along.
 constexpr int grupBuyuklugu = 5;
+// PostgreSQL counts from a sample of this percentage of a table's pages (a divisor of 100).
+constexpr int pgOrnekYuzdesi = 1;
 // A complementary list longer than this is cut (bound values are limited per statement).
 constexpr int tamamlayiciSiniri = 1000;
 
@@ -235,68 +237,68 @@ private:
         return q.next() ? q.value(0).toInt() : 0;
     }
 
-    // PostgreSQL: a trigram index cannot stop counting early; a broad word would cost the
-    // whole bitmap of its matches before the search even starts. So the counts there are
-    // estimates from one page in a hundred of the table, and whether a code occurs at all
-    // (which decides what the search looks at) is asked on its own, where the index answers
-    // a rare code at once and a scan finds a common one in the first pages.
-    int pgTahmin(const QString &tablo, const QString &kosul, const QVariantMap &p)
+    // PostgreSQL: a trigram index cannot stop counting early (a broad word would cost the
+    // whole bitmap of its matches before the search even starts), and a LIMIT lets the
+    // planner walk a whole index for a text that occurs nowhere. So a count there is an
+    // estimate from a sample of the table's pages; only what the sample does not meet at
+    // all (a few products, or none) is counted exactly, on the index.
+    int pgSay(const QString &tablo, const QString &ornekte, const QString &indekste, const QVariantMap &p)
     {
-        QSqlQuery q = m_b.calistir(
-            QStringLiteral("SELECT COUNT(*) * 100 FROM %1 a TABLESAMPLE SYSTEM (1) REPEATABLE (0) WHERE %2").arg(tablo, kosul), p);
+        QSqlQuery q = m_b.calistir(QStringLiteral("SELECT COUNT(*) * %3 FROM %1 a TABLESAMPLE SYSTEM (%4) REPEATABLE (0)"
+                                                  " WHERE %2")
+                                       .arg(tablo, ornekte)
+                                       .arg(100 / pgOrnekYuzdesi)
+                                       .arg(pgOrnekYuzdesi),
+                                   p);
+        if (q.next() && q.value(0).toInt() > 0)
+            return q.value(0).toInt();
+        return pgTam(tablo, indekste, p);
+    }
+
+    int pgTam(const QString &tablo, const QString &indekste, const QVariantMap &p)
+    {
+        QSqlQuery q = m_b.calistir(QStringLiteral("SELECT COUNT(*) FROM %1 a WHERE %2").arg(tablo, indekste), p);
         return q.next() ? q.value(0).toInt() : 0;
     }
 
-    bool pgVar(const QString &tablo, const QString &kolon, const QString &kod)
-    {
-        QSqlQuery q = m_b.calistir(QStringLiteral("SELECT 1 FROM %1 a WHERE a.%2 LIKE :SAY_DESEN ESCAPE '\\' LIMIT 1").arg(tablo, kolon),
-                                   {{QStringLiteral("SAY_DESEN"), desen(kod)}});
-        return q.next();
-    }
-
     // Products holding the words, each anywhere in the keys (a superset: a word is looked
-    // for in both keys, its code form too). PostgreSQL: an estimate for one word.
+    // for in both keys, its code form too).
     int kelimeSay(const QList<const Kelime *> &kelimeler)
     {
         if (m_pg) {
+            // Exact, on the index: for words rare enough to be missing from the sample.
             QVariantMap p;
             QStringList kosullar;
-            for (const Kelime *k : kelimeler) {
-                const QString n = QString::number(p.size());
-                p.insert(QStringLiteral("SAY_KELIME") + n, k->metin);
-                QString kosul = QStringLiteral("CHARINDEX(:SAY_KELIME%1, a.ARAMA_ANAHTARI) > 0").arg(n);
-                if (!k->kod.isEmpty()) {
-                    p.insert(QStringLiteral("SAY_KOD") + n, k->kod);
-                    kosul = QStringLiteral("(%1 OR CHARINDEX(:SAY_KOD%2, a.KOD_ANAHTARI) > 0)").arg(kosul, n);
-                }
-                kosullar << kosul;
-            }
-            return pgTahmin(QStringLiteral("TB_STOKSABIT"), kosullar.join(QStringLiteral(" AND ")), p);
+            for (const Kelime *k : kelimeler)
+                kosullar << pgKelime(QStringLiteral("a"), *k, [&](const QString &m) {
+                    const QString ad = QStringLiteral("SAY_DESEN%1").arg(p.size());
+                    p.insert(ad, desen(m));
+                    return QLatin1Char(':') + ad;
+                });
+            return pgTam(QStringLiteral("TB_STOKSABIT"), kosullar.join(QStringLiteral(" AND ")), p);
         }
         return say(QStringLiteral("SELECT 1 FROM ix_stoksabit_arama WHERE ix_stoksabit_arama MATCH :SAY_IFADE"),
                    {{QStringLiteral("SAY_IFADE"), ftsKelimeler(kelimeler)}});
     }
 
-    // Products whose code or manufacturer code holds the code; 0 only when none does.
+    // Products whose code or manufacturer code holds the code.
     int kodSay(const QString &kod)
     {
         if (m_pg)
-            return pgVar(QStringLiteral("TB_STOKSABIT"), QStringLiteral("KOD_ANAHTARI"), kod)
-                       ? qMax(1, pgTahmin(QStringLiteral("TB_STOKSABIT"), QStringLiteral("CHARINDEX(:SAY_KOD, a.KOD_ANAHTARI) > 0"),
-                                          {{QStringLiteral("SAY_KOD"), kod}}))
-                       : 0;
+            return pgSay(QStringLiteral("TB_STOKSABIT"), QStringLiteral("CHARINDEX(:SAY_KOD, a.KOD_ANAHTARI) > 0"),
+                         QStringLiteral("a.KOD_ANAHTARI LIKE :SAY_DESEN ESCAPE '\\'"),
+                         {{QStringLiteral("SAY_KOD"), kod}, {QStringLiteral("SAY_DESEN"), desen(kod)}});
         return say(QStringLiteral("SELECT 1 FROM ix_stoksabit_kodarama WHERE ix_stoksabit_kodarama MATCH :SAY_IFADE"),
                    {{QStringLiteral("SAY_IFADE"), ifade(kod)}});
     }
 
-    // OEM numbers holding the code; 0 only when none does.
+    // OEM numbers holding the code.
     int oemSay(const QString &kod)
     {
         if (m_pg)
-            return pgVar(QStringLiteral("tb_stokoem"), QStringLiteral("OEM_ANAHTARI"), kod)
-                       ? qMax(1, pgTahmin(QStringLiteral("tb_stokoem"), QStringLiteral("CHARINDEX(:SAY_KOD, a.OEM_ANAHTARI) > 0"),
-                                          {{QStringLiteral("SAY_KOD"), kod}}))
-                       : 0;
+            return pgSay(QStringLiteral("tb_stokoem"), QStringLiteral("CHARINDEX(:SAY_KOD, a.OEM_ANAHTARI) > 0"),
+                         QStringLiteral("a.OEM_ANAHTARI LIKE :SAY_DESEN ESCAPE '\\'"),
+                         {{QStringLiteral("SAY_KOD"), kod}, {QStringLiteral("SAY_DESEN"), desen(kod)}});
         return say(QStringLiteral("SELECT 1 FROM ix_stokoem_anahtar WHERE ix_stokoem_anahtar MATCH :SAY_IFADE"),
                    {{QStringLiteral("SAY_IFADE"), ifade(kod)}});
     }
@@ -305,19 +307,25 @@ private:
     // most selective one, or all of them together when that is fewer.
     void say()
     {
-        for (Kelime &k : m_kelimeler) {
-            k.dogrudan = kelimeSay({&k});
-            if (!k.kod.isEmpty() && (m_pg || k.dogrudan > 0))
-                k.kodda = kodSay(k.kod);
-            if (!k.kod.isEmpty())
-                k.oemde = oemSay(k.kod);
-            // A word found nowhere (an exact count): no product has every word.
-            if (!m_pg && k.bos()) {
-                m_kelimelerBos = true;
-                return;
-            }
-        }
         if (m_kelimeler.isEmpty())
+            return;
+        long long birlikte = -1; // products holding every word (PostgreSQL: from the sample)
+        if (m_pg)
+            birlikte = pgKelimeleriSay();
+        else
+            for (Kelime &k : m_kelimeler) {
+                k.dogrudan = kelimeSay({&k});
+                if (!k.kod.isEmpty() && k.dogrudan > 0)
+                    k.kodda = kodSay(k.kod);
+                if (!k.kod.isEmpty())
+                    k.oemde = oemSay(k.kod);
+                if (k.bos())
+                    break;
+            }
+        // A word found nowhere: no product has every word.
+        for (const Kelime &k : std::as_const(m_kelimeler))
+            m_kelimelerBos = m_kelimelerBos || k.bos();
+        if (m_kelimelerBos)
             return;
         const Kelime *enAz = nullptr;
         for (const Kelime &k : std::as_const(m_kelimeler))
@@ -332,12 +340,62 @@ private:
                 hepsi << &k;
                 ek += k.oemde + grupBuyuklugu * k.kodda;
             }
-            const long long birlikte = kelimeSay(hepsi) + ek;
-            if (birlikte < m_surucuTahmini) {
+            if (birlikte < 0)
+                birlikte = kelimeSay(hepsi);
+            if (birlikte + ek < m_surucuTahmini) {
                 m_surucu = hepsi;
-                m_surucuTahmini = birlikte;
+                m_surucuTahmini = birlikte + ek;
             }
         }
+    }
+
+    // PostgreSQL: the counts of every word from one sample of each table (products, OEM
+    // numbers), and the exact count on the index where the sample met nothing. Returns the
+    // estimate for the products holding every word.
+    long long pgKelimeleriSay()
+    {
+        QVariantMap p;
+        QStringList urunde, oemde, hepsi;
+        auto toplam = [](const QString &kosul) { return QStringLiteral("SUM(CASE WHEN %1 THEN 1 ELSE 0 END)").arg(kosul); };
+        for (int i = 0; i < m_kelimeler.size(); ++i) {
+            const Kelime &k = m_kelimeler[i];
+            p.insert(QStringLiteral("SAY_KELIME%1").arg(i), k.metin);
+            p.insert(QStringLiteral("SAY_KOD%1").arg(i), k.kod);
+            QString kelime = QStringLiteral("CHARINDEX(:SAY_KELIME%1, a.ARAMA_ANAHTARI) > 0").arg(i);
+            const QString kod = QStringLiteral("CHARINDEX(:SAY_KOD%1, a.KOD_ANAHTARI) > 0").arg(i);
+            if (!k.kod.isEmpty())
+                kelime = QStringLiteral("(%1 OR %2)").arg(kelime, kod);
+            urunde << toplam(kelime) << toplam(k.kod.isEmpty() ? QStringLiteral("1 = 0") : kod);
+            oemde << toplam(k.kod.isEmpty() ? QStringLiteral("1 = 0")
+                                            : QStringLiteral("CHARINDEX(:SAY_KOD%1, a.OEM_ANAHTARI) > 0").arg(i));
+            hepsi << kelime;
+        }
+        urunde << toplam(hepsi.join(QStringLiteral(" AND ")));
+        auto ornek = [&](const QString &tablo, const QStringList &kolonlar) {
+            QSqlQuery q = m_b.calistir(QStringLiteral("SELECT %1 FROM %2 a TABLESAMPLE SYSTEM (%3) REPEATABLE (0)")
+                                           .arg(kolonlar.join(QStringLiteral(", ")), tablo)
+                                           .arg(pgOrnekYuzdesi),
+                                       p);
+            QList<int> sayilar;
+            const bool var = q.next();
+            for (int i = 0; i < kolonlar.size(); ++i)
+                sayilar << (var ? q.value(i).toInt() * (100 / pgOrnekYuzdesi) : 0);
+            return sayilar;
+        };
+        const QList<int> u = ornek(QStringLiteral("TB_STOKSABIT"), urunde), o = ornek(QStringLiteral("tb_stokoem"), oemde);
+        for (int i = 0; i < m_kelimeler.size(); ++i) {
+            Kelime &k = m_kelimeler[i];
+            k.dogrudan = u[2 * i] > 0 ? u[2 * i] : kelimeSay({&k});
+            if (k.kod.isEmpty())
+                continue;
+            const QVariantMap d{{QStringLiteral("SAY_DESEN"), desen(k.kod)}};
+            k.kodda = u[2 * i + 1] > 0 || k.dogrudan == 0
+                          ? u[2 * i + 1]
+                          : pgTam(QStringLiteral("TB_STOKSABIT"), QStringLiteral("a.KOD_ANAHTARI LIKE :SAY_DESEN ESCAPE '\\'"), d);
+            k.oemde = o[i] > 0 ? o[i]
+                               : pgTam(QStringLiteral("tb_stokoem"), QStringLiteral("a.OEM_ANAHTARI LIKE :SAY_DESEN ESCAPE '\\'"), d);
+        }
+        return u.constLast();
     }
 
     long long tahmin() const
@@ -572,8 +630,9 @@ QString uye(int sira, const QString &siralama, const QString &kaynak, const QStr
 class ListeSorgusuKurucu
 {
 public:
-    ListeSorgusuKurucu(ProsedurBaglami &b, bool resimli)
-        : m_b(b), m_resimli(resimli), m_pg(b.baglanti().motor() == Motor::PostgreSQL)
+    // sayim: one row ADET, the number of products the search finds.
+    ListeSorgusuKurucu(ProsedurBaglami &b, bool resimli, bool sayim = false)
+        : m_b(b), m_resimli(resimli), m_sayim(sayim), m_pg(b.baglanti().motor() == Motor::PostgreSQL)
     {
     }
 
@@ -601,7 +660,15 @@ public:
             // handful of rows, a brand or a category is sorted).
             uyeler << uye(3, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"), m_filtreler);
         }
-        m_b.sonuc(sonSelect(uyeler.join(QStringLiteral("\nUNION ALL\n"))), m_d.harita());
+        const QString urunler = uyeler.join(QStringLiteral("\nUNION ALL\n"));
+        if (!m_sayim) {
+            m_b.sonuc(sonSelect(urunler), m_d.harita());
+            return;
+        }
+        // Counting needs the figures only where a criterion is on them (campaign, stock state).
+        m_b.sonuc(QStringLiteral("SELECT COUNT(*) AS ADET FROM (%1) z")
+                      .arg(m_sonFiltreler.isEmpty() ? urunler : sonSelect(urunler)),
+                  m_d.harita());
     }
 
 private:
@@ -892,6 +959,7 @@ private:
 
     ProsedurBaglami &m_b;
     bool m_resimli;
+    bool m_sayim;
     bool m_pg;
     Degerler m_d;
     QStringList m_filtreler;    // on the product card s
@@ -912,6 +980,13 @@ void qp_ListeNew(ProsedurBaglami &b)
     ListeSorgusuKurucu(b, true).kur();
 }
 
+// The number of products qp_Liste lists for the same parameters (the search log's count
+// while the grid reads on demand).
+void qp_ListeSayi(ProsedurBaglami &b)
+{
+    ListeSorgusuKurucu(b, false, true).kur();
+}
+
 } // namespace
 
 void listeToplamaSiniriAyarla(int siniri)
@@ -930,4 +1005,5 @@ void listeProsedurleriniKaydet()
         P{"YENI", QMetaType::Bool},          P{"ISPLASIYER", QMetaType::Bool}};
     ProsedurKaydi::ekle({"qp_Liste", parametreler, false, qp_Liste});
     ProsedurKaydi::ekle({"qp_ListeNew", parametreler, false, qp_ListeNew});
+    ProsedurKaydi::ekle({"qp_ListeSayi", parametreler, false, qp_ListeSayi});
 }
