@@ -75,6 +75,11 @@ AramaIzgarasi::AramaIzgarasi(AramaIpucuKaynagi kaynak, QWidget *parent)
     : Izgara(parent), m_kaynak(std::move(kaynak))
 {
     setObjectName("grdArama");
+    // The fonts of the campaign rows and the cost column, made once rather than per painted cell.
+    m_maliyetYazisi = gorunum()->font();
+    m_maliyetYazisi.setBold(true);
+    m_kampanyaYazisi = m_maliyetYazisi;
+    m_kampanyaYazisi.setPixelSize(13);
     gorunum()->setObjectName("grdAramaView");
     gorunum()->horizontalHeader()->setFixedHeight(35);
     gorunum()->setShowGrid(true);
@@ -89,14 +94,10 @@ AramaIzgarasi::AramaIzgarasi(AramaIpucuKaynagi kaynak, QWidget *parent)
         switch (aramaSatirStili(izgaraSatiri(satir))) {
         case AramaSatirStili::Sirali:
             break;
-        case AramaSatirStili::Kampanya: {
+        case AramaSatirStili::Kampanya:
             s.arkaPlan = m_ayarlar.kampanyaRengi;
-            QFont kalin = gorunum()->font();
-            kalin.setBold(true);
-            kalin.setPixelSize(13);
-            s.yaziTipi = kalin;
+            s.yaziTipi = m_kampanyaYazisi;
             break;
-        }
         case AramaSatirStili::Renk1:
             s.arkaPlan = m_ayarlar.renk1.isValid() ? m_ayarlar.renk1 : QColor(255, 244, 214);
             break;
@@ -271,9 +272,7 @@ void AramaIzgarasi::kolonlariKur()
     kdvli.stil = [this](const QVariant &, const IzgaraSatiri &) {
         HucreStili s;
         s.arkaPlan = m_ayarlar.maliyetRengi;
-        QFont kalin = gorunum()->font();
-        kalin.setBold(true);
-        s.yaziTipi = kalin;
+        s.yaziTipi = m_maliyetYazisi;
         return s;
     };
     ekle("grdAramaViewKDVDahilMaliyet", kdvli);

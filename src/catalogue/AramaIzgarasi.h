@@ -3,6 +3,7 @@
 #include "ui/izgara/Izgara.h"
 
 #include <QColor>
+#include <QFont>
 #include <QHash>
 #include <functional>
 
@@ -70,4 +71,6 @@ private:
     AramaIzgaraAyarlari m_ayarlar;
     QHash<QString, int> m_kolonlar;
     bool m_katalog = false;
+    QFont m_kampanyaYazisi; // StyleKampanya: bold, 13 pixels
+    QFont m_maliyetYazisi;  // MaliyetSatiri: bold
 };

@@ -35,7 +35,7 @@
 namespace {
 
 // The column settings row of the user: a customer's own row, a representative's row.
-QString kolonAyarIfadesi(const TProgramUser &u)
+QString kolonAyarIfadesi(bool plasiyer)
 {
     const QString kolonlar = QStringLiteral(
         "SELECT kl_baslik,kl_carpan,kl_iskcarpan,kl_resim,kl_stok_kodu,kl_stok_adi,kl_marka,kl_arac,"
@@ -43,18 +43,12 @@ QString kolonAyarIfadesi(const TProgramUser &u)
         "kl_stoknot,kl_isk1,kl_isk2,kl_isk3,kl_isk4,kl_isk5,kl_isk6,kl_isk7,kl_net_maliyet,"
         "kl_kdv_dahil_net_maliyet,kl_sizin_fiyatiniz,kl_isk_fiat,kl_muadil,kl_tamamlayici,kl_kampanya_fiyati,"
         "kl_rafkodu,kl_kampanya,kl_dovizfiat,kl_doviztipi,KL_KOLIADEDI ");
-    return u.Plasiyermi == QLatin1String("E") ? kolonlar + QStringLiteral("from tb_plasiyer where plasiyer_giris_kodu=:KOD")
-                                              : kolonlar + QStringLiteral("from tb_carisabit where cari_kod=:KOD");
+    return kolonlar + (plasiyer ? QStringLiteral("from tb_plasiyer where plasiyer_giris_kodu=:KOD")
+                                : QStringLiteral("from tb_carisabit where cari_kod=:KOD"));
 }
 
-const Ifade qryGridCari{"qryGridValuesCari", kolonAyarIfadesi(TProgramUser{}), {{"KOD", QStringLiteral("C0001")}}};
-const Ifade qryGridPlasiyer{"qryGridValuesPlasiyer",
-                            [] {
-                                TProgramUser p;
-                                p.Plasiyermi = QStringLiteral("E");
-                                return kolonAyarIfadesi(p);
-                            }(),
-                            {{"KOD", QStringLiteral("P01")}}};
+const Ifade qryGridCari{"qryGridValuesCari", kolonAyarIfadesi(false), {{"KOD", QStringLiteral("C0001")}}};
+const Ifade qryGridPlasiyer{"qryGridValuesPlasiyer", kolonAyarIfadesi(true), {{"KOD", QStringLiteral("P01")}}};
 
 // The statements of a search, for the statement catalogue: list, catalogue and count.
 QVariantMap ornekListeDegerleri()
