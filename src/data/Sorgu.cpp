@@ -103,6 +103,7 @@ void Sorgu::yurut(bool satirlarOkunacak)
 {
     kapat();
     m_sorgu = QSqlQuery(m_baglanti.db());
+    m_sorgu.setForwardOnly(m_ileriOkuma && m_baglanti.motor() == Motor::SQLite);
     const QHash<QString, QVariant> degerler = m_degerler;
     const DegerBulucu bul = [degerler](const QString &ad) -> std::optional<QVariant> {
         const auto it = degerler.constFind(ad);

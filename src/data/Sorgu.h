@@ -57,6 +57,11 @@ public:
     void setAkisBlokBoyu(int blokBoyu);
     // Whether the rows come from a cursor (after ac(), until they are released).
     bool imlectenOkunuyor() const { return m_imlec != nullptr; }
+    // SQLite: the rows of the following runs are walked forward only, so the driver keeps
+    // no copy of the rows passed (a reader that keeps them itself, a grid, holds them once).
+    // ilk() fails then once past the first row. No effect on PostgreSQL, whose driver would
+    // hold the connection until the last row instead.
+    void setIleriOkuma(bool acik) { m_ileriOkuma = acik; }
 
     // Name with or without ':' or '@', any case. The QVariant's type is the bound type; a
     // null QVariant (of any type) is NULL.
@@ -111,5 +116,6 @@ private:
     bool m_bos = true;
     bool m_prosedurMu = false;
     int m_akisBlokBoyu = 0;
+    bool m_ileriOkuma = false;
     std::unique_ptr<SunucuImleci> m_imlec;
 };

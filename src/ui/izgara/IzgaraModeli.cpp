@@ -77,10 +77,9 @@ int IzgaraModeli::kolonSirasi(const QString &alan) const
 void IzgaraModeli::setKolonBicimi(int sira, const IzgaraBicimi &bicim)
 {
     m_kolonlar[sira].bicim = bicim;
-    for (QVariantList &satir : m_satirlar)
-        if (sira < satir.size())
-            satir[sira] = bicim.deger(satir.at(sira));
-    if (!m_satirlar.isEmpty())
+    for (qsizetype satir = 0; satir < m_satirlar.satirSayisi(); ++satir)
+        m_satirlar.setDeger(satir, sira, bicim.deger(m_satirlar.deger(satir, sira)));
+    if (!m_satirlar.bos())
         emit dataChanged(index(0, sira), index(rowCount() - 1, sira));
     emit headerDataChanged(Qt::Horizontal, sira, sira);
 }
@@ -104,7 +103,8 @@ void IzgaraModeli::ac(std::unique_ptr<Sorgu> sorgu)
     beginResetModel();
     const auto son = qScopeGuard([this] { endResetModel(); });
     m_sorgu.reset();
-    m_satirlar.clear();
+    m_satirlar.temizle(0);
+    m_satirSayisi = 0;
     m_sonda = true;
     m_sonucBoyu = -1;
     for (int &s : m_kayitSiralari)
@@ -112,6 +112,7 @@ void IzgaraModeli::ac(std::unique_ptr<Sorgu> sorgu)
 
     if (m_sunucudaAkis)
         sorgu->setSunucudaAkis(true, m_blokBoyu);
+    sorgu->setIleriOkuma(true);
     sorgu->ac();
     const QSqlRecord kayit = sorgu->kayit();
     QList<int> siralar;
@@ -130,7 +131,8 @@ void IzgaraModeli::ac(std::unique_ptr<Sorgu> sorgu)
         return;
     }
     // The reset covers the first block: no insert signals.
-    m_satirlar = oku(m_blokBoyu);
+    m_satirlar.temizle(int(m_kolonlar.size()));
+    m_satirSayisi = oku(m_blokBoyu);
     okumaHatasiniAt();
 }
 
@@ -138,26 +140,29 @@ void IzgaraModeli::kapat()
 {
     beginResetModel();
     m_sorgu.reset();
-    m_satirlar.clear();
+    m_satirlar.temizle(0);
+    m_satirSayisi = 0;
     m_sonda = true;
     m_sonucBoyu = -1;
     endResetModel();
 }
 
-QList<QVariantList> IzgaraModeli::oku(int enFazla)
+int IzgaraModeli::oku(int enFazla)
 {
-    QList<QVariantList> satirlar;
+    int okunan = 0;
     if (m_sonda)
-        return satirlar;
+        return okunan;
     const qsizetype kolonSayisi = m_kolonlar.size();
-    while (enFazla < 0 || satirlar.size() < enFazla) {
-        QVariantList satir;
-        satir.reserve(kolonSayisi);
+    QVariantList satir;
+    satir.reserve(kolonSayisi);
+    while (enFazla < 0 || okunan < enFazla) {
+        satir.clear();
         for (qsizetype k = 0; k < kolonSayisi; ++k) {
             const int s = m_kayitSiralari.at(k);
             satir.append(s < 0 ? QVariant() : m_kolonlar.at(k).bicim.deger(m_sorgu->deger(s)));
         }
-        satirlar.append(std::move(satir));
+        m_satirlar.satirEkle(satir);
+        ++okunan;
         bool devam = false;
         try {
             devam = m_sorgu->sonraki();
@@ -169,7 +174,7 @@ QList<QVariantList> IzgaraModeli::oku(int enFazla)
             break;
         }
     }
-    return satirlar;
+    return okunan;
 }
 
 void IzgaraModeli::sonaGeldi()
@@ -183,11 +188,11 @@ void IzgaraModeli::sonaGeldi()
 
 void IzgaraModeli::satirlariEkle(int enFazla)
 {
-    QList<QVariantList> yeni = oku(enFazla);
-    if (!yeni.isEmpty()) {
-        const int ilk = rowCount();
-        beginInsertRows(QModelIndex(), ilk, ilk + int(yeni.size()) - 1);
-        m_satirlar.append(std::move(yeni));
+    // The rows go into the store as they are read; the view sees them from the insert on.
+    const int okunan = oku(enFazla);
+    if (okunan > 0) {
+        beginInsertRows(QModelIndex(), m_satirSayisi, m_satirSayisi + okunan - 1);
+        m_satirSayisi += okunan;
         endInsertRows();
     }
     okumaHatasiniAt();
@@ -212,14 +217,12 @@ void IzgaraModeli::hepsiniGetir()
 
 qint64 IzgaraModeli::bilinenSatirSayisi() const
 {
-    return m_sonda ? m_satirlar.size() : m_sonucBoyu;
+    return m_sonda ? m_satirSayisi : m_sonucBoyu;
 }
 
 QVariant IzgaraModeli::deger(int satir, int kolon) const
 {
-    if (satir < 0 || satir >= m_satirlar.size())
-        return QVariant();
-    return m_satirlar.at(satir).value(kolon);
+    return satir < m_satirSayisi ? m_satirlar.deger(satir, kolon) : QVariant();
 }
 
 QVariant IzgaraModeli::deger(int satir, const QString &alan) const
@@ -230,7 +233,7 @@ QVariant IzgaraModeli::deger(int satir, const QString &alan) const
 
 int IzgaraModeli::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_satirlar.size());
+    return parent.isValid() ? 0 : m_satirSayisi;
 }
 
 int IzgaraModeli::columnCount(const QModelIndex &parent) const
@@ -248,7 +251,7 @@ HucreStili IzgaraModeli::stil(const QModelIndex &index) const
 
 QVariant IzgaraModeli::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_satirlar.size() || index.column() >= m_kolonlar.size())
+    if (!index.isValid() || index.row() >= m_satirSayisi || index.column() >= m_kolonlar.size())
         return QVariant();
     const IzgaraKolonu &k = m_kolonlar.at(index.column());
     const QVariant d = deger(index.row(), index.column());
@@ -340,20 +343,19 @@ void IzgaraModeli::sort(int column, Qt::SortOrder order)
     hepsiniGetir();
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     QCollator harfler{QLocale(QLocale::Turkish, QLocale::Turkey)};
-    std::vector<int> sira(m_satirlar.size());
+    std::vector<int> sira(static_cast<size_t>(m_satirSayisi));
     std::iota(sira.begin(), sira.end(), 0);
+    std::vector<QVariant> degerler(sira.size());
+    for (size_t i = 0; i < sira.size(); ++i)
+        degerler[i] = m_satirlar.deger(qsizetype(i), column);
     std::stable_sort(sira.begin(), sira.end(), [&](int a, int b) {
-        const int k = karsilastir(m_satirlar.at(a).value(column), m_satirlar.at(b).value(column), harfler);
+        const int k = karsilastir(degerler[size_t(a)], degerler[size_t(b)], harfler);
         return order == Qt::AscendingOrder ? k < 0 : k > 0;
     });
-    QList<QVariantList> sirali;
-    sirali.reserve(m_satirlar.size());
+    m_satirlar.sirala(sira);
     std::vector<int> yeniYer(sira.size());
-    for (size_t i = 0; i < sira.size(); ++i) {
-        sirali.append(std::move(m_satirlar[sira[i]]));
-        yeniYer[sira[i]] = int(i);
-    }
-    m_satirlar = std::move(sirali);
+    for (size_t i = 0; i < sira.size(); ++i)
+        yeniYer[size_t(sira[i])] = int(i);
     const QModelIndexList eskiler = persistentIndexList();
     QModelIndexList yeniler;
     yeniler.reserve(eskiler.size());

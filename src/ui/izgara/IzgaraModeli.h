@@ -1,6 +1,7 @@
 #pragma once
 #include "data/VeritabaniHatasi.h"
 #include "ui/izgara/IzgaraKolonu.h"
+#include "ui/izgara/SatirDeposu.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -111,9 +112,10 @@ public:
 
 private:
     void satirlariEkle(int enFazla);
-    // Reads up to enFazla rows (all when negative); an engine error ends the reading and
-    // waits in m_okumaHatasi until the rows read before it are in.
-    QList<QVariantList> oku(int enFazla);
+    // Reads up to enFazla rows (all when negative) into the store and says how many; an
+    // engine error ends the reading and waits in m_okumaHatasi until the rows read before
+    // it are in.
+    int oku(int enFazla);
     void okumaHatasiniAt();
     void sonaGeldi();
     HucreStili stil(const QModelIndex &index) const;
@@ -122,7 +124,8 @@ private:
     QHash<QString, int> m_kolonSiralari; // lower-case field -> first column
     std::unique_ptr<Sorgu> m_sorgu;
     QList<int> m_kayitSiralari;          // the statement's column of each grid column
-    QList<QVariantList> m_satirlar;
+    SatirDeposu m_satirlar;
+    int m_satirSayisi = 0; // the rows the view has been told of
     bool m_sonda = true;
     qint64 m_sonucBoyu = -1;
     int m_blokBoyu = VarsayilanBlokBoyu;
