@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QSqlDriver>
+#include <cstring>
 #include <functional>
 #include <sqlite3.h>
 
@@ -34,6 +35,23 @@ void engChangeIslevi(sqlite3_context *ctx, int, sqlite3_value **arg)
     if (!ascii)
         sonuc = engChange(QString::fromUtf8(metin, uzunluk)).toUtf8();
     sqlite3_result_text(ctx, sonuc.constData(), int(sonuc.size()), SQLITE_TRANSIENT);
+}
+
+// qf_Icerir(text, part): 1 when the text holds the part, 0 when not, NULL when either is
+// NULL; instr(text, part) > 0 with the C library's substring search, several times faster
+// on the long search keys a scan over a million products checks row after row. Bytes are
+// compared: a whole UTF-8 part can only match at a character's start.
+void icerirIslevi(sqlite3_context *ctx, int, sqlite3_value **arg)
+{
+    if (sqlite3_value_type(arg[0]) == SQLITE_NULL || sqlite3_value_type(arg[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const void *metin = sqlite3_value_text(arg[0]);
+    const size_t metinBoyu = size_t(sqlite3_value_bytes(arg[0]));
+    const void *parca = sqlite3_value_text(arg[1]);
+    const size_t parcaBoyu = size_t(sqlite3_value_bytes(arg[1]));
+    sqlite3_result_int(ctx, memmem(metin, metinBoyu, parca, parcaBoyu) != nullptr);
 }
 
 // Runs a one-value query on the connection the function was called on.
@@ -126,6 +144,7 @@ void sqliteKaydet(Baglanti &baglanti)
     };
     // The aging total depends on the clock and on TBLCAHAR: not deterministic.
     const Islev islevler[] = {{"qf_EngChange", 2, sabit, engChangeIslevi},
+                              {"qf_Icerir", 2, sabit, icerirIslevi},
                               {"qf_YaslandirmaToplami", 4, SQLITE_UTF8, yaslandirmaToplamiIslevi},
                               {"qf_EBelge", 2, SQLITE_UTF8, eBelgeIslevi}};
     for (const Islev &i : islevler) {

@@ -5,8 +5,10 @@
 #include "data/SqlSozcukleri.h"
 #include "data/VeritabaniHatasi.h"
 
+#include <QCache>
 #include <QDateTime>
 #include <QLocale>
+#include <QMutex>
 #include <QSqlError>
 
 QString parametreAdi(const QString &ad)
@@ -52,23 +54,64 @@ QVariant motorDegeri(const QVariant &deger, Motor motor)
     }
 }
 
-void ifadeCalistir(QSqlQuery &sorgu, Baglanti &baglanti, const QString &tsql, const DegerBulucu &bul)
+namespace {
+
+// Statements remembered: more than the distinct texts the program runs in a session.
+constexpr int hatirlananIfade = 512;
+
+MotorIfadesi ifadeyiBol(const QString &tsql, Motor motor)
 {
-    const QString uyarlanmis = IfadeCevir(tsql, baglanti.motor());
-    QString metin;
-    QVariantList degerler;
-    for (const SqlSozcuk &s : sqlSozcukle(uyarlanmis)) {
+    MotorIfadesi ifade;
+    QString parca;
+    for (const SqlSozcuk &s : sqlSozcukle(IfadeCevir(tsql, motor))) {
         if (s.tur != SqlSozcuk::Parametre) {
-            metin += s.metin;
+            parca += s.metin;
             continue;
         }
-        const std::optional<QVariant> deger = bul ? bul(parametreAdi(s.metin)) : std::nullopt;
-        if (!deger)
-            throw VeritabaniHatasi(QStringLiteral("No value given for parameter %1").arg(s.metin), false, tsql);
-        metin += QLatin1Char('?');
-        degerler.append(motorDegeri(*deger, baglanti.motor()));
+        ifade.parcalar << parca;
+        ifade.parametreler << s.metin;
+        parca.clear();
     }
-    yerelCalistir(sorgu, metin, degerler);
+    ifade.parcalar << parca;
+    ifade.soruIsaretli = ifade.parcalar.join(QLatin1Char('?'));
+    return ifade;
+}
+
+} // namespace
+
+MotorIfadesi motorIfadesi(const QString &tsql, Motor motor)
+{
+    static QMutex kilit;
+    static QCache<QString, MotorIfadesi> bilinenler(hatirlananIfade);
+    const QString anahtar = QString::number(int(motor)) + QLatin1Char('|') + tsql;
+    {
+        QMutexLocker k(&kilit);
+        if (const MotorIfadesi *bilinen = bilinenler.object(anahtar))
+            return *bilinen;
+    }
+    MotorIfadesi ifade = ifadeyiBol(tsql, motor);
+    QMutexLocker k(&kilit);
+    bilinenler.insert(anahtar, new MotorIfadesi(ifade));
+    return ifade;
+}
+
+QVariantList parametreDegerleri(const MotorIfadesi &ifade, Motor motor, const DegerBulucu &bul, const QString &tsql)
+{
+    QVariantList degerler;
+    degerler.reserve(ifade.parametreler.size());
+    for (const QString &ad : ifade.parametreler) {
+        const std::optional<QVariant> deger = bul ? bul(parametreAdi(ad)) : std::nullopt;
+        if (!deger)
+            throw VeritabaniHatasi(QStringLiteral("No value given for parameter %1").arg(ad), false, tsql);
+        degerler.append(motorDegeri(*deger, motor));
+    }
+    return degerler;
+}
+
+void ifadeCalistir(QSqlQuery &sorgu, Baglanti &baglanti, const QString &tsql, const DegerBulucu &bul)
+{
+    const MotorIfadesi ifade = motorIfadesi(tsql, baglanti.motor());
+    yerelCalistir(sorgu, ifade.soruIsaretli, parametreDegerleri(ifade, baglanti.motor(), bul, tsql));
 }
 
 void yerelCalistir(QSqlQuery &sorgu, const QString &sql, const QVariantList &degerler)

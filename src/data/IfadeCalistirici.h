@@ -19,6 +19,23 @@ using DegerBulucu = std::function<std::optional<QVariant>(const QString &ad)>;
 // Throws VeritabaniHatasi with the engine's text, or when a parameter has no value.
 void ifadeCalistir(QSqlQuery &sorgu, Baglanti &baglanti, const QString &tsql, const DegerBulucu &bul);
 
+// A statement in the engine's dialect, cut where its ":NAME" parameters stand:
+// parcalar.size() == parametreler.size() + 1.
+struct MotorIfadesi
+{
+    QStringList parcalar;
+    QStringList parametreler; // as written, ":KOD"
+    QString soruIsaretli;     // the pieces joined by '?'
+};
+
+// Adapting a long statement costs more than running it on a handful of rows, and a
+// window runs the same few texts again and again: the result is remembered per text.
+MotorIfadesi motorIfadesi(const QString &tsql, Motor motor);
+
+// The values of the statement's parameters in order, as motorDegeri makes them; throws
+// VeritabaniHatasi naming the first parameter without a value.
+QVariantList parametreDegerleri(const MotorIfadesi &ifade, Motor motor, const DegerBulucu &bul, const QString &tsql);
+
 // Runs engine-native SQL (no adaptation) with positional '?' values; throws VeritabaniHatasi.
 void yerelCalistir(QSqlQuery &sorgu, const QString &sql, const QVariantList &degerler = {});
 

@@ -22,19 +22,13 @@ const QString imlecAdi = QStringLiteral("dorvex_imlec");
 QString imlecMetni(Baglanti &baglanti, const QString &tsql, const DegerBulucu &bul)
 {
     const QSqlDriver *surucu = baglanti.db().driver();
-    QString metin = QStringLiteral("DECLARE %1 NO SCROLL CURSOR FOR ").arg(imlecAdi);
-    for (const SqlSozcuk &s : sqlSozcukle(IfadeCevir(tsql, baglanti.motor()))) {
-        if (s.tur != SqlSozcuk::Parametre) {
-            metin += s.metin;
-            continue;
-        }
-        const std::optional<QVariant> deger = bul ? bul(parametreAdi(s.metin)) : std::nullopt;
-        if (!deger)
-            throw VeritabaniHatasi(QStringLiteral("No value given for parameter %1").arg(s.metin), false, tsql);
-        const QVariant motorda = motorDegeri(*deger, baglanti.motor());
-        QSqlField alan(QString(), motorda.metaType());
-        alan.setValue(motorda);
-        metin += surucu->formatValue(alan);
+    const MotorIfadesi ifade = motorIfadesi(tsql, baglanti.motor());
+    const QVariantList degerler = parametreDegerleri(ifade, baglanti.motor(), bul, tsql);
+    QString metin = QStringLiteral("DECLARE %1 NO SCROLL CURSOR FOR ").arg(imlecAdi) + ifade.parcalar.first();
+    for (qsizetype i = 0; i < degerler.size(); ++i) {
+        QSqlField alan(QString(), degerler[i].metaType());
+        alan.setValue(degerler[i]);
+        metin += surucu->formatValue(alan) + ifade.parcalar[i + 1];
     }
     return metin;
 }

@@ -29,7 +29,7 @@
 // reaches (SQLite counts them on its index up to toplamaSiniri; PostgreSQL, whose trigram
 // index cannot stop early, estimates them from a sample of the table).
 //
-// Every candidate row is checked against the whole text with CHARINDEX on the folded keys,
+// Every candidate row is checked against the whole text on the folded keys,
 // so the index only has to find a superset.
 //
 // The figures are nested layers (price, stock, then the grid's columns); each layer ends
@@ -181,9 +181,14 @@ public:
             return QStringLiteral("(%1)").arg(kodKosulu(a, m_kod, m_kodda, m_oemde));
         if (m_kelimeler.isEmpty() || m_kelimelerBos)
             return QStringLiteral("1 = 0");
-        QStringList kelimeler;
+        // The rarest word first: on most rows of a scan its check fails and ends the others.
+        QList<const Kelime *> sirali;
         for (const Kelime &k : std::as_const(m_kelimeler))
-            kelimeler << QLatin1Char('(') + kelimeKosulu(a, k) + QLatin1Char(')');
+            sirali << &k;
+        std::stable_sort(sirali.begin(), sirali.end(), [](const Kelime *x, const Kelime *y) { return x->tahmin() < y->tahmin(); });
+        QStringList kelimeler;
+        for (const Kelime *k : std::as_const(sirali))
+            kelimeler << QLatin1Char('(') + kelimeKosulu(a, *k) + QLatin1Char(')');
         return QStringLiteral("(%1)").arg(kelimeler.join(QStringLiteral(" AND ")));
     }
 
@@ -497,29 +502,40 @@ private:
     QString kelimeKosulu(const QString &a, const Kelime &k)
     {
         QStringList yollar;
-        yollar << QStringLiteral("CHARINDEX(%1, %2.ARAMA_ANAHTARI) > 0").arg(m_d.ekle(QStringLiteral("ARAMA_KELIME"), k.metin), a);
-        if (!k.kod.isEmpty())
+        yollar << icerir(a + QLatin1String(".ARAMA_ANAHTARI"), m_d.ekle(QStringLiteral("ARAMA_KELIME"), k.metin));
+        if (!k.kod.isEmpty() && k.kodda + k.oemde > 0)
             yollar << kodKosulu(a, k.kod, k.kodda, k.oemde);
         return yollar.join(QStringLiteral(" OR "));
     }
 
+    // The key holds the part: qf_Icerir on SQLite (the scan's per-row check), strpos on
+    // PostgreSQL, where pg_trgm recognises LIKE only and the check costs little.
+    QString icerir(const QString &anahtar, const QString &parca) const
+    {
+        return m_pg ? QStringLiteral("CHARINDEX(%1, %2) > 0").arg(parca, anahtar)
+                    : QStringLiteral("qf_Icerir(%1, %2) = 1").arg(anahtar, parca);
+    }
+
     QString kodKosulu(const QString &a, const QString &kod, int kodda, int oemde)
     {
+        // The counts are exact at zero (the indexes find a superset): a key no product's
+        // code holds is not checked on every row of a scan.
         const QString d = m_d.ekle(QStringLiteral("ARAMA_KOD"), kod);
         QStringList yollar;
-        yollar << QStringLiteral("CHARINDEX(%1, %2.KOD_ANAHTARI) > 0").arg(d, a);
+        if (kodda > 0)
+            yollar << icerir(a + QLatin1String(".KOD_ANAHTARI"), d);
         if (oemde > 0)
             yollar << varMi(QStringLiteral("SELECT 1 FROM tb_stokoem o WHERE o.STOK_KODU = %1.STOK_KODU"
-                                           " AND CHARINDEX(%2, o.OEM_ANAHTARI) > 0")
-                                .arg(a, d),
+                                           " AND %2")
+                                .arg(a, icerir(QStringLiteral("o.OEM_ANAHTARI"), d)),
                             m_pg);
         if (kodda > 0)
             yollar << QStringLiteral("(%1.MUADILID > 0 AND %2)")
                           .arg(a, varMi(QStringLiteral("SELECT 1 FROM TB_STOKSABIT g WHERE g.MUADILID = %1.MUADILID"
-                                                       " AND CHARINDEX(%2, g.KOD_ANAHTARI) > 0")
-                                            .arg(a, d),
+                                                       " AND %2")
+                                            .arg(a, icerir(QStringLiteral("g.KOD_ANAHTARI"), d)),
                                         m_pg));
-        return yollar.join(QStringLiteral(" OR "));
+        return yollar.isEmpty() ? QStringLiteral("1 = 0") : yollar.join(QStringLiteral(" OR "));
     }
 
     ProsedurBaglami &m_b;
