@@ -1,5 +1,6 @@
 #include "catalogue/AramaSayfasi.h"
 
+#include "catalogue/AramaGunlugu.h"
 #include "catalogue/AramaIzgarasi.h"
 #include "catalogue/AramaKolonlari.h"
 #include "catalogue/AramaKriterleri.h"
@@ -10,6 +11,7 @@
 #include "catalogue/ListeSorgusu.h"
 #include "catalogue/UrunBilgiSeridi.h"
 #include "common/Mesajlar.h"
+#include "common/UygulamaHatasi.h"
 #include "data/Baglanti.h"
 #include "data/IfadeKatalogu.h"
 #include "data/Sorgu.h"
@@ -95,6 +97,7 @@ AramaSayfasi::AramaSayfasi(QWidget *parent)
     dikey->setContentsMargins(0, 0, 0, 0);
     dikey->setSpacing(2);
 
+    m_gunluk = new AramaGunlugu([this](std::exception_ptr hata) { UygulamaHatasi(this, hata); }, this);
     m_panel = new AramaPaneli(this);
     dikey->addWidget(m_panel);
     m_lejant = new AramaLejanti(this);
@@ -347,26 +350,14 @@ void AramaSayfasi::aramaYap()
         gorunum->setFocus();
     }
     urunNotunuYenile();
-    // Logged once the first rows are on the screen: while the grid reads on demand, the
-    // matches are counted apart (without their figures), which takes a moment on a broad search.
+    // A result the grid has not read to the end is counted beside the window.
     const qint64 bilinen = m_izgara->model()->bilinenSatirSayisi();
-    QTimer::singleShot(0, this, [this, kriterler, parametreler, bilinen] {
-        aramayiKaydet(kriterler, bilinen >= 0 ? static_cast<int>(bilinen) : sonucSayisi(parametreler));
-    });
+    aramayiKaydet(kriterler, bilinen >= 0 ? static_cast<int>(bilinen) : -1, parametreler);
     if (kriterler.muadil.isEmpty())
         m_gecmis.PushSearchHistory(TArama::kriterlerden(kriterler));
 }
 
-int AramaSayfasi::sonucSayisi(const QList<ListeParametresi> &parametreler)
-{
-    Sorgu say(*m_b.db, listeIfadesi(ListeProcSayi));
-    for (const ListeParametresi &p : parametreler)
-        say.bagla(p.ad, p.deger);
-    say.ac();
-    return say.deger(QStringLiteral("ADET")).toInt();
-}
-
-void AramaSayfasi::aramayiKaydet(const AramaKriterleri &kriterler, int sonuc)
+void AramaSayfasi::aramayiKaydet(const AramaKriterleri &kriterler, int sonuc, const QList<ListeParametresi> &parametreler)
 {
     const TProgramUser &u = *m_b.kullanici;
     AramaOkumalari::AramaKaydi kayit;
@@ -376,7 +367,7 @@ void AramaSayfasi::aramayiKaydet(const AramaKriterleri &kriterler, int sonuc)
     kayit.sonuc = sonuc;
     kayit.aktifSure = m_b.aktifSureDakika ? m_b.aktifSureDakika() : 0;
     kayit.loginId = m_b.baglantiId ? m_b.baglantiId() : 0;
-    AramaOkumalari::aramayiKaydet(*m_b.db, kayit);
+    m_gunluk->kaydet(m_b.db->ayarlar(), kayit, parametreler);
 }
 
 void AramaSayfasi::actTemizleExecute()

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 
+class AramaGunlugu;
 class AramaIzgarasi;
 class AramaLejanti;
 class AramaPaneli;
@@ -83,6 +84,7 @@ public:
     AramaPaneli *panel() const { return m_panel; }
     AramaIzgarasi *izgara() const { return m_izgara; }
     UrunBilgiSeridi *serit() const { return m_serit; }
+    AramaGunlugu *gunluk() const { return m_gunluk; }
     const AramaGecmisi &gecmis() const { return m_gecmis; }
 
 protected:
@@ -91,8 +93,8 @@ protected:
 
 private:
     void aramaYap();
-    void aramayiKaydet(const AramaKriterleri &kriterler, int sonuc);
-    int sonucSayisi(const QList<ListeParametresi> &parametreler);
+    // sonuc < 0: counted from the parameters by the log's own thread.
+    void aramayiKaydet(const AramaKriterleri &kriterler, int sonuc, const QList<ListeParametresi> &parametreler);
     void katalogGorunumAyarla(bool katalog);
     void grdAramaViewCellDblClick(const class QModelIndex &index);
     void urunNotunuYenile();
@@ -100,6 +102,7 @@ private:
     QAction *menuKomutu(const QString &baslik, const QKeySequence &kisayol, void (AramaSayfasi::*yap)());
 
     AramaSayfasiBaglami m_b;
+    AramaGunlugu *m_gunluk;
     AramaPaneli *m_panel;
     AramaLejanti *m_lejant;
     QTabWidget *m_pgcAna;

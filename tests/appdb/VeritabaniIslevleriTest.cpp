@@ -177,6 +177,40 @@ TEST_P(VeritabaniIslevleriTest, AramaAnahtarlariSatirlaBirlikteGuncellenir)
     EXPECT_EQ(deger(QStringLiteral("SELECT OEM_ANAHTARI FROM tb_stokoem")).toString(), QStringLiteral("A12S7"));
 }
 
+// The search's substring check on SQLite answers as instr(text, part) > 0 does.
+TEST_P(VeritabaniIslevleriTest, IcerirInstrGibiCevaplar)
+{
+    if (baglanti().motor() != Motor::SQLite)
+        GTEST_SKIP() << "a SQLite function";
+    const QVariant bos(QMetaType::fromType<QString>());
+    const struct
+    {
+        QVariant metin, parca;
+        QVariant beklenen; // invalid: NULL
+    } ornekler[] = {
+        {QStringLiteral("FEB-017186 DEBRIYAJ SETI"), QStringLiteral("DEBRIYAJ"), 1},
+        {QStringLiteral("FEB-017186 DEBRIYAJ SETI"), QStringLiteral("SETI"), 1},
+        {QStringLiteral("FEB-017186 DEBRIYAJ SETI"), QStringLiteral("SETİ"), 0},
+        {QStringLiteral("ŞANZIMAN YAĞI"), QStringLiteral("YAĞ"), 1},
+        {QStringLiteral("ŞANZIMAN YAĞI"), QStringLiteral("YAG"), 0},
+        {QStringLiteral("AB"), QStringLiteral("ABC"), 0},
+        {QStringLiteral("ABC"), QStringLiteral(""), 1},
+        {QStringLiteral("%_["), QStringLiteral("_"), 1},
+        {bos, QStringLiteral("A"), QVariant()},
+        {QStringLiteral("A"), bos, QVariant()},
+    };
+    for (const auto &o : ornekler) {
+        const QVariantMap p{{QStringLiteral("M"), o.metin}, {QStringLiteral("P"), o.parca}};
+        const QVariant sonuc = deger(QStringLiteral("SELECT qf_Icerir(:M, :P)"), p);
+        const std::string durum = o.metin.toString().toStdString() + " / " + o.parca.toString().toStdString();
+        EXPECT_EQ(sonuc.isNull(), !o.beklenen.isValid()) << durum;
+        if (o.beklenen.isValid()) {
+            EXPECT_EQ(sonuc.toInt(), o.beklenen.toInt()) << durum;
+            EXPECT_EQ(sonuc.toInt(), deger(QStringLiteral("SELECT instr(:M, :P) > 0"), p).toInt()) << durum;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motorlar, VeritabaniIslevleriTest, ::testing::ValuesIn(MotorlarListesi()), MotorTestAdi());
 
 } // namespace

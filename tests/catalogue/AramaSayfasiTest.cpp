@@ -1,4 +1,5 @@
 #include "appdb/DemoDunyaliMotorTesti.h"
+#include "catalogue/AramaGunlugu.h"
 #include "catalogue/AramaIzgarasi.h"
 #include "catalogue/AramaPaneli.h"
 #include "catalogue/AramaSayfasi.h"
@@ -75,10 +76,11 @@ protected:
         alan->setText(metin);
         QTest::keyClick(alan, Qt::Key_Return);
     }
-    // The log row is written once the first rows are shown.
+    // The log rows are written by the log's own thread. (On SQLite a grid not read to the
+    // end keeps the page's connection on the data as it was when the search ran.)
     QList<QSqlRecord> gunluk()
     {
-        QApplication::processEvents();
+        m_sayfa->gunluk()->bekle();
         return satirlar("SELECT KULLID, TERMINALNO, KISIT1, SONUC, AKTIFSURE, LOGINID, ZAMANI FROM TB_ARAMA ORDER BY ID");
     }
     QStringList mesajlar() const
@@ -161,12 +163,14 @@ TEST_P(AramaSayfasiTest, AramaSonucuGosterirGunlugeYazarVeGecmiseAlir)
 
 TEST_P(AramaSayfasiTest, GenisAramaninSonucSayisiOkunmayanSatirlariDaSayar)
 {
+    const int onceki = gunluk().size();
     hizliAra("FILTRE");
     const int ilkBlok = model()->rowCount();
-    const int kayitli = gunluk().last().value("SONUC").toInt();
     model()->hepsiniGetir();
     ASSERT_GT(model()->rowCount(), ilkBlok) << "the search must find more than the grid reads at once";
-    EXPECT_EQ(kayitli, model()->rowCount());
+    const QList<QSqlRecord> kayitlar = gunluk();
+    ASSERT_EQ(kayitlar.size(), onceki + 1);
+    EXPECT_EQ(kayitlar.last().value("SONUC").toInt(), model()->rowCount());
 }
 
 TEST_P(AramaSayfasiTest, YetkiKriterVeSonucYoklugununMesajlari)

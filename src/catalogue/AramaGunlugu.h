@@ -1,0 +1,38 @@
+#pragma once
+#include "catalogue/AramaOkumalari.h"
+#include "catalogue/ListeSorgusu.h"
+#include "data/BaglantiAyarlari.h"
+
+#include <QObject>
+#include <QThread>
+#include <exception>
+#include <functional>
+
+// The search log, written beside the window. While the grid reads a result on demand, the
+// number of its rows is not known: counting it (qp_ListeSayi, a pass over every match
+// without the figures) takes most of a second on a broad word over a million products. So
+// the count and the log row run in a thread of their own, on a connection of their own,
+// while the dealer already scrolls the first rows.
+class AramaGunlugu : public QObject
+{
+    Q_OBJECT
+public:
+    // A row that could not be written is reported through hataBildir, in the caller's thread.
+    using HataBildirici = std::function<void(std::exception_ptr)>;
+
+    explicit AramaGunlugu(HataBildirici hataBildir, QObject *parent = nullptr);
+    ~AramaGunlugu() override; // writes what was handed over first
+
+    // Writes the row on the database of these settings; a negative kayit.sonuc is counted
+    // first, by the search's own parameters. Rows are written in the order handed over.
+    void kaydet(const BaglantiAyarlari &ayarlar, const AramaOkumalari::AramaKaydi &kayit,
+                const QList<ListeParametresi> &parametreler);
+    // Returns once every row handed over has been written (or failed).
+    void bekle();
+
+private:
+    class Yazici;
+    HataBildirici m_hataBildir;
+    QThread m_is;
+    Yazici *m_yazici; // lives in m_is
+};
