@@ -7,6 +7,7 @@
 #include "data/SunucuImleci.h"
 #include "data/VeritabaniHatasi.h"
 
+#include <QScopeGuard>
 #include <QSqlError>
 
 namespace {
@@ -127,10 +128,10 @@ void Sorgu::yurut(bool satirlarOkunacak)
             if (cagri)
                 m_ciktilar = prosedurCalistir(*cagri, m_imlec->baglanti(), bul,
                                               [this, ilkBlok](const QString &tsql, const DegerBulucu &sonucDegerleri) {
-                                                  m_imlec->ac(tsql, sonucDegerleri, ilkBlok);
+                                                  m_imlec->ac(tsql, sonucDegerleri, ilkBlok, m_atlanacakSatir);
                                               });
             else
-                m_imlec->ac(m_sql, bul, ilkBlok);
+                m_imlec->ac(m_sql, bul, ilkBlok, m_atlanacakSatir);
         } catch (...) {
             if (m_imlec)
                 m_imlec->iptal();
@@ -148,7 +149,27 @@ void Sorgu::yurut(bool satirlarOkunacak)
             ifadeCalistir(m_sorgu, m_baglanti, m_sql, bul);
     }
     m_kolonlar = q().record();
-    m_bos = !(q().isSelect() && q().first());
+    if (m_atlanacakSatir > 0 && !m_imlec) // taken up again on the statement's own connection
+        m_bos = !(q().isSelect() && q().seek(int(m_atlanacakSatir)));
+    else
+        m_bos = !(q().isSelect() && q().first());
+}
+
+void Sorgu::akisiDuraklat()
+{
+    if (!m_imlec || !m_imlec->blok().isValid())
+        return;
+    m_duraklatilanSatir = m_imlec->konum();
+    m_imlec.reset();
+}
+
+void Sorgu::surdur()
+{
+    if (!duraklatildi())
+        return;
+    m_atlanacakSatir = m_duraklatilanSatir;
+    const auto son = qScopeGuard([this] { m_atlanacakSatir = 0; });
+    yurut(true);
 }
 
 void Sorgu::ac()
@@ -172,6 +193,7 @@ void Sorgu::kapat()
 
 void Sorgu::satirlariBirak()
 {
+    m_duraklatilanSatir = -1;
     m_imlec.reset();
     m_sorgu.finish();
 }
@@ -185,6 +207,7 @@ bool Sorgu::ilk()
 
 bool Sorgu::sonraki()
 {
+    surdur();
     if (!m_imlec) {
         if (m_sorgu.next())
             return true;
@@ -200,7 +223,7 @@ bool Sorgu::sonraki()
 
 bool Sorgu::sonda() const
 {
-    return !q().isValid();
+    return !duraklatildi() && !q().isValid();
 }
 
 bool Sorgu::bos() const

@@ -57,6 +57,13 @@ public:
     void setAkisBlokBoyu(int blokBoyu);
     // Whether the rows come from a cursor (after ac(), until they are released).
     bool imlectenOkunuyor() const { return m_imlec != nullptr; }
+    // A cursor's read left off for a while: its transaction ends and its connection goes back
+    // (no snapshot held open on the server while nobody reads), the current row is
+    // remembered. Reading on (surdur(), or sonraki() at once) runs the statement again and
+    // stands on the row of that number, of the data as it is then. No effect otherwise.
+    void akisiDuraklat();
+    bool duraklatildi() const { return m_duraklatilanSatir >= 0; }
+    void surdur();
     // SQLite: the rows of the following runs are walked forward only, so the driver keeps
     // no copy of the rows passed (a reader that keeps them itself, a grid, holds them once).
     // ilk() fails then once past the first row. No effect on PostgreSQL, whose driver would
@@ -117,5 +124,7 @@ private:
     bool m_prosedurMu = false;
     int m_akisBlokBoyu = 0;
     bool m_ileriOkuma = false;
+    qint64 m_duraklatilanSatir = -1;
+    qint64 m_atlanacakSatir = 0; // while a paused read is run again
     std::unique_ptr<SunucuImleci> m_imlec;
 };

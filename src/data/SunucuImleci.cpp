@@ -70,12 +70,17 @@ SunucuImleci::~SunucuImleci()
     birak();
 }
 
-void SunucuImleci::ac(const QString &tsql, const DegerBulucu &bul, int ilkBlok)
+void SunucuImleci::ac(const QString &tsql, const DegerBulucu &bul, int ilkBlok, qint64 atla)
 {
     m_ifade = tsql;
     m_blok = QSqlQuery(m_baglanti->db());
     if (!m_blok.exec(imlecMetni(*m_baglanti, tsql, bul)))
         hata(m_blok, m_ifade);
+    if (atla > 0) {
+        if (!m_blok.exec(QStringLiteral("MOVE FORWARD %1 IN %2").arg(atla).arg(imlecAdi)))
+            hata(m_blok, m_ifade);
+        m_onceki = atla;
+    }
     getir(ilkBlok);
 }
 

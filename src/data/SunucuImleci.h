@@ -41,13 +41,16 @@ public:
 
     // Declares the cursor for a SELECT (T-SQL text with ":NAME" values from bul, adapted like
     // every statement) and fetches the first ilkBlok rows; blok() stands before the first.
-    void ac(const QString &tsql, const DegerBulucu &bul, int ilkBlok);
+    // atla: rows of the result passed over on the server first (a read taken up again).
+    void ac(const QString &tsql, const DegerBulucu &bul, int ilkBlok, qint64 atla = 0);
     // Moves to the next row, fetching blokBoyu more rows when the block is used up; false past
     // the last row.
     bool sonraki(int blokBoyu);
     // The rows of the current block; the current row is the reader's.
     QSqlQuery &blok() { return m_blok; }
     bool ilkBlokta() const { return m_onceki == 0; }
+    // The current row's number in the whole result, 0 for the first.
+    qint64 konum() const { return m_onceki + qMax(0, m_blok.at()); }
     // Rows of the whole result: known once the last one has arrived, -1 before.
     qint64 satirSayisi() const { return m_tukendi ? m_onceki + qMax(0, m_blok.size()) : -1; }
 

@@ -279,9 +279,30 @@ TEST_P(IzgaraModeliTest, AStreamingGridReadsAHugeResultBlockByBlock)
     }
     EXPECT_EQ(hesaplanan(), 3 * blok + 1);
 
+    // Left alone, the read gives its transaction back; scrolling on goes on from its row.
+    const auto islemdeBekleyen = [&] {
+        Sorgu q(baglanti(), "SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database()"
+                            " AND state = 'idle in transaction'");
+        q.ac();
+        return q.deger(0).toInt();
+    };
+    EXPECT_EQ(islemdeBekleyen(), 1);
+    model.setAkisBeklemesi(1);
+    model.fetchMore({});
+    ASSERT_EQ(model.rowCount(), 4 * blok);
+    QTest::qWait(50);
+    EXPECT_EQ(islemdeBekleyen(), 0);
+    EXPECT_TRUE(model.canFetchMore({}));
+    model.fetchMore({});
+    ASSERT_EQ(model.rowCount(), 5 * blok);
+    for (int s : {4 * blok - 1, 4 * blok, 5 * blok - 1})
+        EXPECT_EQ(model.deger(s, "N").toInt(), s + 1) << s;
+    model.setAkisBeklemesi(IzgaraModeli::VarsayilanAkisBeklemesiMs);
+
     // Replacing the result reads nothing more of it.
+    const qint64 okunmus = hesaplanan();
     model.ac(sorgu("SELECT n, 0 AS sira FROM (SELECT generate_series(1, 3000) AS n) s"));
-    EXPECT_EQ(hesaplanan(), 3 * blok + 1);
+    EXPECT_EQ(hesaplanan(), okunmus);
     EXPECT_EQ(model.rowCount(), blok);
     model.hepsiniGetir();
     EXPECT_EQ(model.rowCount(), 3000);

@@ -8,6 +8,7 @@
 #include <QCollator>
 #include <QDateTime>
 #include <QScopeGuard>
+#include <QTimer>
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -46,7 +47,28 @@ QVariant IzgaraSatiri::deger(const QString &alan) const
     return m_model.deger(m_satir, alan);
 }
 
-IzgaraModeli::IzgaraModeli(QObject *parent) : QAbstractTableModel(parent) {}
+IzgaraModeli::IzgaraModeli(QObject *parent) : QAbstractTableModel(parent), m_akisBeklemesi(new QTimer(this))
+{
+    m_akisBeklemesi->setSingleShot(true);
+    m_akisBeklemesi->setInterval(VarsayilanAkisBeklemesiMs);
+    connect(m_akisBeklemesi, &QTimer::timeout, this, [this] {
+        if (m_sorgu && !m_sonda)
+            m_sorgu->akisiDuraklat();
+    });
+}
+
+void IzgaraModeli::setAkisBeklemesi(int ms)
+{
+    m_akisBeklemesi->setInterval(ms);
+}
+
+void IzgaraModeli::akisBeklemesiniBaslat()
+{
+    if (m_sorgu && !m_sonda && m_sorgu->imlectenOkunuyor())
+        m_akisBeklemesi->start();
+    else
+        m_akisBeklemesi->stop();
+}
 
 IzgaraModeli::~IzgaraModeli() = default;
 
@@ -102,6 +124,7 @@ void IzgaraModeli::ac(std::unique_ptr<Sorgu> sorgu)
 {
     beginResetModel();
     const auto son = qScopeGuard([this] { endResetModel(); });
+    m_akisBeklemesi->stop();
     m_sorgu.reset();
     m_satirlar.temizle(0);
     m_satirSayisi = 0;
@@ -133,12 +156,14 @@ void IzgaraModeli::ac(std::unique_ptr<Sorgu> sorgu)
     // The reset covers the first block: no insert signals.
     m_satirlar.temizle(int(m_kolonlar.size()));
     m_satirSayisi = oku(m_blokBoyu);
+    akisBeklemesiniBaslat();
     okumaHatasiniAt();
 }
 
 void IzgaraModeli::kapat()
 {
     beginResetModel();
+    m_akisBeklemesi->stop();
     m_sorgu.reset();
     m_satirlar.temizle(0);
     m_satirSayisi = 0;
@@ -152,6 +177,17 @@ int IzgaraModeli::oku(int enFazla)
     int okunan = 0;
     if (m_sonda)
         return okunan;
+    try {
+        m_sorgu->surdur(); // a read left off for a while stands on its row again
+    } catch (const VeritabaniHatasi &h) {
+        m_okumaHatasi = h;
+        sonaGeldi();
+        return okunan;
+    }
+    if (m_sorgu->sonda()) { // the data changed meanwhile: fewer rows than read already
+        sonaGeldi();
+        return okunan;
+    }
     const qsizetype kolonSayisi = m_kolonlar.size();
     QVariantList satir;
     satir.reserve(kolonSayisi);
@@ -195,6 +231,7 @@ void IzgaraModeli::satirlariEkle(int enFazla)
         m_satirSayisi += okunan;
         endInsertRows();
     }
+    akisBeklemesiniBaslat();
     okumaHatasiniAt();
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 
 class IzgaraModeli;
+class QTimer;
 class Sorgu;
 
 // One row of a grid as the style, icon and tooltip functions see it.
@@ -79,6 +80,11 @@ public:
     // No effect on SQLite, whose rows are read on demand anyway.
     void setSunucudaAkis(bool acik) { m_sunucudaAkis = acik; }
     bool sunucudaAkis() const { return m_sunucudaAkis; }
+    // A streamed result nobody has scrolled on for this long gives its server transaction and
+    // connection back; scrolling on runs the statement again from the row it stood on
+    // (Sorgu::akisiDuraklat).
+    static constexpr int VarsayilanAkisBeklemesiMs = 30000;
+    void setAkisBeklemesi(int ms);
 
     // Runs the statement (unopened, its values bound) in place of the previous one and
     // reads the first block. Throws VeritabaniHatasi when it fails or lacks a column's
@@ -118,6 +124,7 @@ private:
     int oku(int enFazla);
     void okumaHatasiniAt();
     void sonaGeldi();
+    void akisBeklemesiniBaslat();
     HucreStili stil(const QModelIndex &index) const;
 
     QList<IzgaraKolonu> m_kolonlar;
@@ -130,6 +137,7 @@ private:
     qint64 m_sonucBoyu = -1;
     int m_blokBoyu = VarsayilanBlokBoyu;
     bool m_sunucudaAkis = false;
+    QTimer *m_akisBeklemesi;
     SatirStiliFonksiyonu m_satirStili;
     std::optional<VeritabaniHatasi> m_okumaHatasi;
 };
