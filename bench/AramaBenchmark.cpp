@@ -191,12 +191,10 @@ AramaOrtami &ortam(Motor motor)
     if (bulunan != ortamlar().end())
         return bulunan->second;
     AramaOrtami &o = ortamlar()[motor];
-    const std::optional<BaglantiAyarlari> ayarlar = buyukDunya(motor, &o.hata);
-    if (!ayarlar)
+    o.baglanti = buyukDunyaBaglantisi(motor, &o.hata);
+    if (!o.baglanti)
         return o;
     try {
-        o.baglanti = std::make_unique<Baglanti>(*ayarlar);
-        o.baglanti->ac();
         o.aramalar = aramalariKur(o);
     } catch (const std::exception &e) {
         o.hata = QString::fromUtf8(e.what());

@@ -43,7 +43,10 @@ QString semaParmakIzi(Motor motor)
 {
     QCryptographicHash ozet(QCryptographicHash::Sha1);
     ozet.addData(QByteArray::number(SemaKurucu::programSurumu()));
-    const sema::DdlUretici uygulama(motor), erp(motor, QStringLiteral("netsis"));
+    // A PostgreSQL world is built where pg_trgm is at hand: its trigram indexes count too.
+    sema::DdlUretici uygulama(motor), erp(motor, QStringLiteral("netsis"));
+    uygulama.setTrigramVar(motor == Motor::PostgreSQL);
+    erp.setTrigramVar(motor == Motor::PostgreSQL);
     for (const sema::Tablo &t : sema::uygulamaTablolari())
         ozet.addData(uygulama.tablo(t).join('\n').toUtf8());
     for (const sema::Gorunum &g : sema::uygulamaGorunumleri())
@@ -178,6 +181,21 @@ QString kucukDunyaKlasoru()
         return false;
     }();
     return kuruldu ? klasor.path() : QString();
+}
+
+std::unique_ptr<Baglanti> buyukDunyaBaglantisi(Motor motor, QString *hata)
+{
+    const std::optional<BaglantiAyarlari> ayarlar = buyukDunya(motor, hata);
+    if (!ayarlar)
+        return nullptr;
+    try {
+        auto b = std::make_unique<Baglanti>(*ayarlar);
+        b->ac();
+        return b;
+    } catch (const std::exception &e) {
+        *hata = QString::fromUtf8(e.what());
+        return nullptr;
+    }
 }
 
 std::optional<BaglantiAyarlari> buyukDunya(Motor motor, QString *hata)

@@ -4,7 +4,10 @@
 #include <QList>
 #include <QString>
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <optional>
+
+class Baglanti;
 
 // The demo worlds the benchmarks run on, and how their figures are reported.
 
@@ -19,6 +22,8 @@ QString kucukDunyaKlasoru();
 // world of the current schema; a cache without it, or made by another schema, is rebuilt.
 // Gives the connection settings, or nothing with the reason in *hata.
 std::optional<BaglantiAyarlari> buyukDunya(Motor motor, QString *hata);
+// The same, opened: a connection to the large world, or null with the reason in *hata.
+std::unique_ptr<Baglanti> buyukDunyaBaglantisi(Motor motor, QString *hata);
 
 // The engines to measure: SQLite, and PostgreSQL when PGHOST is set.
 QList<Motor> olculecekMotorlar();

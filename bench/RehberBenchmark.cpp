@@ -54,16 +54,9 @@ RehberOrtami &ortam(Motor motor)
     if (bulunan != ortamlar().end())
         return bulunan->second;
     RehberOrtami &o = ortamlar()[motor];
-    const std::optional<BaglantiAyarlari> ayarlar = buyukDunya(motor, &o.hata);
-    if (!ayarlar)
+    o.baglanti = buyukDunyaBaglantisi(motor, &o.hata);
+    if (!o.baglanti)
         return o;
-    try {
-        o.baglanti = std::make_unique<Baglanti>(*ayarlar);
-        o.baglanti->ac();
-    } catch (const std::exception &e) {
-        o.hata = QString::fromUtf8(e.what());
-        return o;
-    }
     o.form.reset(TRehber::olustur(rbCari, {}, *o.baglanti));
     o.form->show();
     o.isim = o.form->findChild<QLineEdit *>("cari_isim");

@@ -271,8 +271,9 @@ TEST_P(ListeProsedurleriTest, QuickSearchFindsEveryMatchInRankOrder)
             const QStringList bulunan = kodlar(liste(d.metin));
             EXPECT_EQ(fark(bulunan, beklenen(d.metin)), "");
             EXPECT_GE(bulunan.size(), d.enAz);
-            if (d.enAz == 0)
+            if (d.enAz == 0) {
                 EXPECT_TRUE(bulunan.isEmpty());
+            }
             EXPECT_EQ(fark(bulunan.mid(0, d.ilkler.size()), d.ilkler), "");
             for (const QString &k : d.icinde)
                 EXPECT_TRUE(bulunan.contains(k)) << k.toStdString();
@@ -373,10 +374,12 @@ TEST_P(ListeProsedurleriTest, CriteriaNarrowTheList)
             SCOPED_TRACE(QStringLiteral("%1 \"%2\"").arg(QLatin1String(d.ad), metin).toStdString());
             const QStringList bulunan = kodlar(liste(metin, d.kriter));
             EXPECT_EQ(fark(bulunan, beklenen(metin, d.filtre)), "");
-            if (metin.isEmpty())
+            if (metin.isEmpty()) {
                 EXPECT_EQ(bulunan.isEmpty(), beklenen(metin, d.filtre).isEmpty());
-            if (metin.isEmpty() && d.kriter.size() > 0 && qstrcmp(d.ad, "every stock state") != 0)
+            }
+            if (metin.isEmpty() && d.kriter.size() > 0 && qstrcmp(d.ad, "every stock state") != 0) {
                 EXPECT_LT(bulunan.size(), urunSayisi);
+            }
         }
     }
     EXPECT_EQ(satirlar("SELECT COUNT(*) FROM TB_STOKSABIT").value(0).value(0).toInt(), urunSayisi);
