@@ -74,6 +74,9 @@ void TfrmListeMain::baslangicAdimlari()
         SurecBayraklari::OturumAcik = false;
         return false;
     });
+    m_baslangic.ekle(7, "ProgramAktifMi", [this] {
+        return !SurecBayraklari::OturumAcik || !m_veri || ProgramAktifMi(m_kullanici->KullaniciTipi);
+    });
     m_baslangic.ekle(8, "EkranHazirla", [this] {
         EkranHazirla();
         return true;

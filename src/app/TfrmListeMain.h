@@ -63,6 +63,10 @@ public:
 
     // Loads the settings table and applies its switches to the settings and the window.
     void AyarlarYukle();
+    // Whether the program may run for users of this type (the settings table, read afresh);
+    // when it is switched off, shows the table's message and ends the program without the
+    // exit question or logout, and gives false. Management users (type 2) are not checked.
+    bool ProgramAktifMi(int AKullaniciKod);
     // Makes a customer the current one: the user's customer fields, the name bar and the
     // status bar follow it.
     void MusteriYukle(const QString &kod);
@@ -122,6 +126,8 @@ private:
     void TemsilciBilgisiYukle();
     // The search page's context and its setup after the login.
     void aramaSayfasiniBagla();
+    // The search page has become the current page.
+    void tabAramaShow();
     // A representative's quick customer list on the left of the basket page.
     void cariPaneliniGoster();
     void cariPanelindenSec(const QString &kod);

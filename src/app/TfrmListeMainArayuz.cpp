@@ -282,6 +282,10 @@ void TfrmListeMain::isAlaniSayfalari()
     yerlesim->setContentsMargins(0, 0, 0, 0);
     m_aramaSayfasi = new AramaSayfasi(arama);
     yerlesim->addWidget(m_aramaSayfasi);
+    connect(m_isAlani, &QTabWidget::currentChanged, this, [this, arama] {
+        if (m_isAlani->currentWidget() == arama)
+            tabAramaShow();
+    });
 }
 
 void TfrmListeMain::durumCubugu()

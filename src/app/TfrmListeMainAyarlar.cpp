@@ -1,7 +1,10 @@
 #include "TfrmListeMain.h"
 
 #include "app/CalismaSaati.h"
+#include "catalogue/AramaPaneli.h"
 #include "catalogue/AramaSayfasi.h"
+#include "common/Mesajlar.h"
+#include "common/SurecBayraklari.h"
 
 #include "data/IfadeKatalogu.h"
 #include "data/Sorgu.h"
@@ -11,6 +14,7 @@
 #include "settings/TProperties.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -19,6 +23,33 @@
 
 namespace {
 const Ifade qryAyarlar{"qryAyarlar", "select * from tb_ayarlar"};
+const Ifade qryProgramAktif{"qryProgramAktif",
+                            "select PROGRAMMUSTERI_ISPASSIVE, PROGRAMPLASIYER_ISPASSIVE, PROGRAMPASSIVE_MESSAGE"
+                            " from TB_AYARLAR"};
+}
+
+bool TfrmListeMain::ProgramAktifMi(int AKullaniciKod)
+{
+    if (AKullaniciKod == 2)
+        return true;
+    Sorgu ayarlar(m_veri->dbSirket(), qryProgramAktif);
+    ayarlar.ac();
+    const std::optional<QString> mesaj = ayarlar.bos() ? std::nullopt : ProgramPasifMesaji(ayarlar.kayit(), AKullaniciKod);
+    if (!mesaj)
+        return true;
+    MesajGoster(*mesaj, 1);
+    // Ends as a cancelled start does: the main window closes without the exit question and
+    // without logout, and the program with it.
+    SurecBayraklari::OturumAcik = false;
+    close();
+    return false;
+}
+
+void TfrmListeMain::tabAramaShow()
+{
+    m_aramaSayfasi->panel()->hizliArama()->setFocus();
+    if (SurecBayraklari::OturumAcik && m_veri)
+        ProgramAktifMi(m_kullanici->KullaniciTipi);
 }
 
 void TfrmListeMain::AyarlarYukle()

@@ -109,6 +109,14 @@ std::optional<QColor> TColorRenk(qint64 tcolor)
     return QColor(int(tcolor & 0xFF), int((tcolor >> 8) & 0xFF), int((tcolor >> 16) & 0xFF));
 }
 
+std::optional<QString> ProgramPasifMesaji(const QSqlRecord &satir, int kullaniciTipi)
+{
+    const Satir s(satir);
+    const bool pasif = (kullaniciTipi == 0 && s.bit("PROGRAMMUSTERI_ISPASSIVE"))
+                       || (kullaniciTipi == 1 && s.bit("PROGRAMPLASIYER_ISPASSIVE"));
+    return pasif ? std::optional<QString>(s.metin("PROGRAMPASSIVE_MESSAGE")) : std::nullopt;
+}
+
 EkranAyarlari AyarlarKaydiniUygula(const QSqlRecord &kayit, TProperties &a)
 {
     const Satir s(kayit);

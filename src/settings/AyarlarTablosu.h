@@ -60,6 +60,12 @@ struct EkranAyarlari
 // false, 0 or an empty text; "E" columns are on exactly for the text "E".
 EkranAyarlari AyarlarKaydiniUygula(const QSqlRecord &satir, TProperties &ayarlar);
 
+// Whether the program is switched off for users of this type, from a tb_ayarlar row:
+// PROGRAMMUSTERI_ISPASSIVE for customers (type 0), PROGRAMPLASIYER_ISPASSIVE for
+// representatives (type 1); the text to show then is PROGRAMPASSIVE_MESSAGE. Other types
+// always run: nothing.
+std::optional<QString> ProgramPasifMesaji(const QSqlRecord &satir, int kullaniciTipi);
+
 // A Delphi TColor (0x00BBGGRR) as a colour; no value for system-colour references and
 // anything outside 0..0xFFFFFF.
 std::optional<QColor> TColorRenk(qint64 tcolor);

@@ -101,6 +101,16 @@ protected:
         return q.kayit().value(0).toLongLong();
     }
 
+    // The administrator's switch for customers in the settings table.
+    void programiKapat(bool kapali)
+    {
+        Baglanti baglanti(m_veri->uygulamaBaglantisi("test"));
+        baglanti.ac();
+        Sorgu q(baglanti, "UPDATE TB_AYARLAR SET PROGRAMMUSTERI_ISPASSIVE = :P, PROGRAMPASSIVE_MESSAGE = 'Bakımdayız'");
+        q.bagla("P", kapali);
+        q.calistir();
+    }
+
     std::unique_ptr<TfrmListeMain> m_pencere;
     std::unique_ptr<TDataListeModul> m_veri;
 };
@@ -190,6 +200,35 @@ TEST_F(BaslangicTest, RepresentativeWhoPicksNoCustomerEndsTheProgramWithoutQuest
     for (const MesajOlayi &olay : m_mesajlar)
         EXPECT_NE(olay.tur, MesajOlayi::Tur::Soru) << olay.metin.toStdString();
     EXPECT_EQ(acikOturumlar("P01"), 1) << "the session is left as it was";
+}
+
+// A program switched off for customers ends at the start, and when the search page is shown
+// after an administrator has switched it off: the table's message, no question, no logout.
+TEST_F(BaslangicTest, AProgramSwitchedOffForCustomersEndsAtTheStart)
+{
+    programiKapat(true);
+    girisYap("C0001", "1234");
+    m_pencere->show();
+    ASSERT_TRUE(kosulBekle([&] { return !m_pencere->isVisible(); }, 15000));
+    EXPECT_FALSE(m_pencere->baslatildi());
+    EXPECT_FALSE(SurecBayraklari::OturumAcik);
+    EXPECT_TRUE(mesajVar("Bakımdayız"));
+    EXPECT_EQ(acikOturumlar("C0001"), 1) << "no logout";
+}
+
+TEST_F(BaslangicTest, AProgramSwitchedOffMeanwhileEndsWhenTheSearchPageIsShown)
+{
+    girisYap("C0001", "1234");
+    ASSERT_TRUE(baslat());
+    m_pencere->sayfaAc("tabSepet");
+    m_pencere->sayfaAc("tabArama");
+    EXPECT_TRUE(m_pencere->isVisible()) << "the program runs while it is on";
+    m_pencere->sayfaAc("tabSepet");
+    programiKapat(true);
+    m_pencere->sayfaAc("tabArama");
+    EXPECT_FALSE(m_pencere->isVisible());
+    EXPECT_FALSE(SurecBayraklari::OturumAcik);
+    EXPECT_TRUE(mesajVar("Bakımdayız"));
 }
 
 TEST_F(BaslangicTest, CariRehberChangesTheRepresentativesCustomerOrKeepsIt)

@@ -306,4 +306,33 @@ TEST_F(AyarlarTablosuTest, EmptyRecordKeepsDefaults)
     EXPECT_TRUE(e.posResmi.isEmpty());
 }
 
+// The program switched off per user type: customers by one flag, representatives by the
+// other, management and the further types never.
+TEST(ProgramPasifMesajiTest, EachFlagStopsItsOwnUserType)
+{
+    const QString mesaj = QStringLiteral("Program bakımdadır.");
+    const struct
+    {
+        QVariant musteriPasif, plasiyerPasif;
+        int tip;
+        bool durur;
+    } durumlar[] = {
+        {false, false, 0, false}, {true, false, 0, true},  {false, true, 0, false},
+        {false, false, 1, false}, {false, true, 1, true},  {true, false, 1, false},
+        {true, true, 2, false},   {true, true, 3, false},  {true, true, 4, false},
+        {QStringLiteral("1"), false, 0, true}, {QVariant(), QVariant(), 0, false},
+    };
+    for (const auto &d : durumlar) {
+        const std::optional<QString> sonuc = ProgramPasifMesaji(
+            kayit({{"PROGRAMMUSTERI_ISPASSIVE", d.musteriPasif},
+                   {"PROGRAMPLASIYER_ISPASSIVE", d.plasiyerPasif},
+                   {"PROGRAMPASSIVE_MESSAGE", mesaj}}),
+            d.tip);
+        EXPECT_EQ(sonuc.has_value(), d.durur) << d.tip << d.musteriPasif.toString().toStdString()
+                                              << d.plasiyerPasif.toString().toStdString();
+        if (sonuc)
+            EXPECT_EQ(sonuc->toStdString(), mesaj.toStdString());
+    }
+}
+
 } // namespace
