@@ -261,6 +261,8 @@ TEST_P(ListeProsedurleriTest, QuickSearchFindsEveryMatchInRankOrder)
         {"7701476999", {}, {"QQ-7"}},
         {"77 01-476.999", {}, {"QQ-7"}},
         {"qq7", {"QQ-7"}, {"QQ-8"}},
+        {"ŞANZIMAN kayış", {}, {}, 0},         // both words known, never in one product
+        {"kayış 7701476999", {}, {"QQ-7"}},     // one word in the name, the other an OEM number
         {oem, {}, {"DEN-DSP007919"}},
         {"zx", {}, {"ZX-100", "ZX-1001", "ZX-1002"}},
     };

@@ -345,8 +345,15 @@ private:
                 hepsi << &k;
                 ek += k.oemde + grupBuyuklugu * k.kodda;
             }
-            if (birlikte < 0)
+            if (birlikte < 0) {
                 birlikte = kelimeSay(hepsi);
+                // Exact at zero: no product holds every word, and none can through its OEM
+                // numbers or its equivalents' codes. Nothing left to gather or to scan.
+                if (birlikte + ek == 0) {
+                    m_kelimelerBos = true;
+                    return;
+                }
+            }
             if (birlikte + ek < m_surucuTahmini) {
                 m_surucu = hepsi;
                 m_surucuTahmini = birlikte + ek;
