@@ -163,10 +163,10 @@ void Baglanti::sqliteHazirla()
 {
     komut(QStringLiteral("PRAGMA foreign_keys = ON"));
     komut(QStringLiteral("PRAGMA journal_mode = WAL"));
-    // 32 MB of pages instead of SQLite's 2 MB: a search scanning an index of a million
+    // 16 MB of pages instead of SQLite's 2 MB: a search scanning an index of a million
     // products re-reads its upper levels from memory, not through the kernel. Taken only
     // as pages are read.
-    komut(QStringLiteral("PRAGMA cache_size = -32768"));
+    komut(QStringLiteral("PRAGMA cache_size = -16384"));
     if (!m_ayarlar.erpAna && !m_ayarlar.erpVeritabani.isEmpty()) {
         komut(QStringLiteral("ATTACH DATABASE ? AS netsis"), {m_ayarlar.erpVeritabani});
         komut(QStringLiteral("PRAGMA netsis.journal_mode = WAL"));
