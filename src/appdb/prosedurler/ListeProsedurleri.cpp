@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <atomic>
@@ -282,8 +283,18 @@ private:
                 });
             return pgTam(QStringLiteral("TB_STOKSABIT"), kosullar.join(QStringLiteral(" AND ")), p);
         }
-        return say(QStringLiteral("SELECT 1 FROM ix_stoksabit_arama WHERE ix_stoksabit_arama MATCH :SAY_IFADE"),
-                   {{QStringLiteral("SAY_IFADE"), ftsKelimeler(kelimeler)}});
+        // The rowids come along as a JSON array: when the count is complete they are the
+        // candidates, and gathering them needs no second trigram query (tens of ms for two
+        // broad words).
+        const QString fts = ftsKelimeler(kelimeler);
+        QSqlQuery q = m_b.calistir(QStringLiteral("SELECT COUNT(*), json_group_array(rowid) FROM (SELECT rowid FROM"
+                                                  " ix_stoksabit_arama WHERE ix_stoksabit_arama MATCH :SAY_IFADE LIMIT %1) x")
+                                       .arg(toplamaSiniri.load()),
+                                   {{QStringLiteral("SAY_IFADE"), fts}});
+        const int adet = q.next() ? q.value(0).toInt() : 0;
+        if (adet < toplamaSiniri.load())
+            m_bulunanlar.insert(fts, q.value(1).toString());
+        return adet;
     }
 
     // Products whose code or manufacturer code holds the code.
@@ -447,9 +458,14 @@ private:
     // The products holding the gathering words.
     QString kelimeKumesi() const
     {
-        if (!m_pg)
+        if (!m_pg) {
+            const QString fts = ftsKelimeler(m_surucu);
+            const auto bulunan = m_bulunanlar.constFind(fts);
+            if (bulunan != m_bulunanlar.cend())
+                return QStringLiteral("SELECT value FROM json_each(%1)").arg(m_d.ekle(QStringLiteral("ARAMA_ADAY"), *bulunan));
             return QStringLiteral("SELECT rowid FROM ix_stoksabit_arama WHERE ix_stoksabit_arama MATCH %1")
-                .arg(m_d.ekle(QStringLiteral("ARAMA_FTS"), ftsKelimeler(m_surucu)));
+                .arg(m_d.ekle(QStringLiteral("ARAMA_FTS"), fts));
+        }
         QStringList kelimeler;
         for (const Kelime *k : m_surucu)
             kelimeler << pgKelime(QStringLiteral("a"), *k, [this](const QString &m) { return desenYeri(m); });
@@ -555,6 +571,7 @@ private:
     int m_kodda = 0, m_oemde = 0;
     QList<const Kelime *> m_surucu; // the words the candidates are gathered from
     long long m_surucuTahmini = 0;
+    QHash<QString, QString> m_bulunanlar; // SQLite: text-index query -> all its rowids (JSON)
     bool m_toplanir = false;
 };
 
