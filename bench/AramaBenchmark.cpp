@@ -50,17 +50,6 @@ struct AramaOrtami
     QList<double> likeSureleri, limitSureleri;
 };
 
-std::map<Motor, AramaOrtami> &ortamlar()
-{
-    static std::map<Motor, AramaOrtami> harita;
-    return harita;
-}
-
-void ortamlariKapat()
-{
-    ortamlar().clear();
-}
-
 QTextStream &rapor()
 {
     static QTextStream akis(stderr);
@@ -182,24 +171,16 @@ QList<Arama> aramalariKur(AramaOrtami &o)
 
 AramaOrtami &ortam(Motor motor)
 {
-    static const bool kapanisKayitli = [] {
-        qAddPostRoutine(ortamlariKapat);
-        return true;
-    }();
-    Q_UNUSED(kapanisKayitli);
-    auto bulunan = ortamlar().find(motor);
-    if (bulunan != ortamlar().end())
-        return bulunan->second;
-    AramaOrtami &o = ortamlar()[motor];
-    o.baglanti = buyukDunyaBaglantisi(motor, &o.hata);
-    if (!o.baglanti)
-        return o;
-    try {
-        o.aramalar = aramalariKur(o);
-    } catch (const std::exception &e) {
-        o.hata = QString::fromUtf8(e.what());
-    }
-    return o;
+    return MotorOrtamlari<AramaOrtami>::al(motor, [motor](AramaOrtami &o) {
+        o.baglanti = buyukDunyaBaglantisi(motor, &o.hata);
+        if (!o.baglanti)
+            return;
+        try {
+            o.aramalar = aramalariKur(o);
+        } catch (const std::exception &e) {
+            o.hata = QString::fromUtf8(e.what());
+        }
+    });
 }
 
 bool hazir(benchmark::State &durum, const AramaOrtami &o)

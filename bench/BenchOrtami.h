@@ -1,9 +1,11 @@
 #pragma once
 #include "data/BaglantiAyarlari.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <benchmark/benchmark.h>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -38,3 +40,31 @@ benchmark::internal::Benchmark *tekTekOlc(benchmark::internal::Benchmark *b, int
 void mesajlariYakala();
 int mesajSayisi();
 QString sonMesaj();
+
+// What a benchmark file builds once per engine (connections, windows, query lists): made by
+// kur at the first call for that engine, released while the application still exists.
+template<typename Ortam>
+class MotorOrtamlari
+{
+public:
+    template<typename Kurucu>
+    static Ortam &al(Motor motor, Kurucu &&kur)
+    {
+        static const bool kayitli = (qAddPostRoutine(&MotorOrtamlari::kapat), true);
+        Q_UNUSED(kayitli);
+        const auto bulunan = harita().find(motor);
+        if (bulunan != harita().end())
+            return bulunan->second;
+        Ortam &o = harita()[motor];
+        kur(o);
+        return o;
+    }
+
+private:
+    static std::map<Motor, Ortam> &harita()
+    {
+        static std::map<Motor, Ortam> h;
+        return h;
+    }
+    static void kapat() { harita().clear(); }
+};

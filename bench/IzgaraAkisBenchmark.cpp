@@ -93,34 +93,9 @@ struct AkisOrtami
     std::unique_ptr<Baglanti> baglanti;
 };
 
-std::map<Motor, AkisOrtami> &ortamlar()
+// The benchmark table on an engine's connection, made once.
+void ortamiKur(Motor motor, AkisOrtami &o)
 {
-    static std::map<Motor, AkisOrtami> harita;
-    return harita;
-}
-
-void ortamlariKapat()
-{
-    ortamlar().clear();
-}
-
-AkisOrtami &ortam(Motor motor)
-{
-    static const bool hazir = [] {
-        qAddPostRoutine(ortamlariKapat);
-        // The broad search as a read-only procedure, its rows left as a final SELECT.
-        ProsedurKaydi::ekle({QStringLiteral("qp_BenchAkis"), {{QStringLiteral("ADIM"), QMetaType::Int}}, false,
-                             [](ProsedurBaglami &b) {
-                                 b.sonuc(QStringLiteral("SELECT NO, AD, TUTAR, ZAMAN FROM akis_urun "
-                                                        "WHERE NO % :ADIM = 0 ORDER BY NO"));
-                             }});
-        return true;
-    }();
-    Q_UNUSED(hazir);
-    auto bulunan = ortamlar().find(motor);
-    if (bulunan != ortamlar().end())
-        return bulunan->second;
-    AkisOrtami &o = ortamlar()[motor];
     try {
         const BaglantiAyarlari a = ayarlar(motor);
         if (motor == Motor::PostgreSQL) {
@@ -142,7 +117,21 @@ AkisOrtami &ortam(Motor motor)
         o.hata = QString::fromUtf8(e.what());
         o.baglanti.reset();
     }
-    return o;
+}
+
+AkisOrtami &ortam(Motor motor)
+{
+    static const bool kayitli = [] {
+        // The broad search as a read-only procedure, its rows left as a final SELECT.
+        ProsedurKaydi::ekle({QStringLiteral("qp_BenchAkis"), {{QStringLiteral("ADIM"), QMetaType::Int}}, false,
+                             [](ProsedurBaglami &b) {
+                                 b.sonuc(QStringLiteral("SELECT NO, AD, TUTAR, ZAMAN FROM akis_urun "
+                                                        "WHERE NO % :ADIM = 0 ORDER BY NO"));
+                             }});
+        return true;
+    }();
+    Q_UNUSED(kayitli);
+    return MotorOrtamlari<AkisOrtami>::al(motor, [motor](AkisOrtami &o) { ortamiKur(motor, o); });
 }
 
 // The grid's columns: a key, a text, an amount and a date-time.

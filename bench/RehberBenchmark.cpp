@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QTableView>
-#include <map>
 #include <memory>
 
 namespace {
@@ -30,38 +29,18 @@ struct RehberOrtami
     QAbstractItemModel *model = nullptr;
 };
 
-std::map<Motor, RehberOrtami> &ortamlar()
-{
-    static std::map<Motor, RehberOrtami> harita;
-    return harita;
-}
-
-// Windows and connections must go while the application still exists.
-void ortamlariKapat()
-{
-    ortamlar().clear();
-}
-
 // The large world's connection and the customer lookup on it, shown; built once per engine.
 RehberOrtami &ortam(Motor motor)
 {
-    static const bool kapanisKayitli = [] {
-        qAddPostRoutine(ortamlariKapat);
-        return true;
-    }();
-    Q_UNUSED(kapanisKayitli);
-    auto bulunan = ortamlar().find(motor);
-    if (bulunan != ortamlar().end())
-        return bulunan->second;
-    RehberOrtami &o = ortamlar()[motor];
-    o.baglanti = buyukDunyaBaglantisi(motor, &o.hata);
-    if (!o.baglanti)
-        return o;
-    o.form.reset(TRehber::olustur(rbCari, {}, *o.baglanti));
-    o.form->show();
-    o.isim = o.form->findChild<QLineEdit *>("cari_isim");
-    o.model = o.form->findChild<QTableView *>("grdRehber")->model();
-    return o;
+    return MotorOrtamlari<RehberOrtami>::al(motor, [motor](RehberOrtami &o) {
+        o.baglanti = buyukDunyaBaglantisi(motor, &o.hata);
+        if (!o.baglanti)
+            return;
+        o.form.reset(TRehber::olustur(rbCari, {}, *o.baglanti));
+        o.form->show();
+        o.isim = o.form->findChild<QLineEdit *>("cari_isim");
+        o.model = o.form->findChild<QTableView *>("grdRehber")->model();
+    });
 }
 
 bool hazir(benchmark::State &durum, const RehberOrtami &o)

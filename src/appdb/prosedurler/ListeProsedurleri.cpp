@@ -450,9 +450,21 @@ private:
     }
 
     QString desenYeri(const QString &metin) const { return m_d.ekle(QStringLiteral("ARAMA_DESEN"), desen(metin)); }
-    QString ifadeYeri(const QStringList &ifadeler) const
+    // FTS5: any of the codes, each as a literal phrase.
+    QString kodIfadesiYeri(const QStringList &kodlar) const
     {
+        QStringList ifadeler;
+        for (const QString &k : kodlar)
+            ifadeler << ifade(k);
         return m_d.ekle(QStringLiteral("ARAMA_FTS"), ifadeler.join(QStringLiteral(" OR ")));
+    }
+    // PostgreSQL: the key holds any of the codes, as LIKE for pg_trgm.
+    QString kodDesenleri(const QString &anahtar, const QStringList &kodlar) const
+    {
+        QStringList kosullar;
+        for (const QString &k : kodlar)
+            kosullar << QStringLiteral("%1 LIKE %2 ESCAPE '\\'").arg(anahtar, desenYeri(k));
+        return kosullar.join(QStringLiteral(" OR "));
     }
 
     // The products holding the gathering words.
@@ -475,35 +487,23 @@ private:
     // The products whose codes hold one of the codes.
     QString kodKumesi(const QStringList &kodlar) const
     {
-        if (!m_pg) {
-            QStringList ifadeler;
-            for (const QString &k : kodlar)
-                ifadeler << ifade(k);
+        if (!m_pg)
             return QStringLiteral("SELECT rowid FROM ix_stoksabit_kodarama WHERE ix_stoksabit_kodarama MATCH %1")
-                .arg(ifadeYeri(ifadeler));
-        }
-        QStringList kosullar;
-        for (const QString &k : kodlar)
-            kosullar << QStringLiteral("a.KOD_ANAHTARI LIKE %1 ESCAPE '\\'").arg(desenYeri(k));
-        return QStringLiteral("SELECT a.STOK_KODU FROM TB_STOKSABIT a WHERE %1").arg(kosullar.join(QStringLiteral(" OR ")));
+                .arg(kodIfadesiYeri(kodlar));
+        return QStringLiteral("SELECT a.STOK_KODU FROM TB_STOKSABIT a WHERE %1")
+            .arg(kodDesenleri(QStringLiteral("a.KOD_ANAHTARI"), kodlar));
     }
 
     // The products of the OEM numbers holding one of the codes.
     QString oemKumesi(const QStringList &kodlar) const
     {
-        if (!m_pg) {
-            QStringList ifadeler;
-            for (const QString &k : kodlar)
-                ifadeler << ifade(k);
+        if (!m_pg)
             return QStringLiteral("SELECT u.rowid FROM TB_STOKSABIT u WHERE u.STOK_KODU IN (SELECT o.STOK_KODU FROM"
                                   " tb_stokoem o WHERE o.rowid IN (SELECT rowid FROM ix_stokoem_anahtar"
                                   " WHERE ix_stokoem_anahtar MATCH %1))")
-                .arg(ifadeYeri(ifadeler));
-        }
-        QStringList kosullar;
-        for (const QString &k : kodlar)
-            kosullar << QStringLiteral("o.OEM_ANAHTARI LIKE %1 ESCAPE '\\'").arg(desenYeri(k));
-        return QStringLiteral("SELECT o.STOK_KODU FROM tb_stokoem o WHERE %1").arg(kosullar.join(QStringLiteral(" OR ")));
+                .arg(kodIfadesiYeri(kodlar));
+        return QStringLiteral("SELECT o.STOK_KODU FROM tb_stokoem o WHERE %1")
+            .arg(kodDesenleri(QStringLiteral("o.OEM_ANAHTARI"), kodlar));
     }
 
     // Every member of the equivalence groups in which a product's code holds one of the codes.
