@@ -152,39 +152,30 @@ AramaSayfasi::AramaSayfasi(QWidget *parent)
         ayar.exec();
     });
     gorunum->addAction(alanAyarlari);
-    menuKomutu(QStringLiteral("Muadillerini Göster"), QKeySequence(Qt::CTRL | Qt::Key_D),
-               &AramaSayfasi::mmMuadilleriniGosterClick)
+    komutEkle(gorunum, QStringLiteral("Muadillerini Göster"), QKeySequence(Qt::CTRL | Qt::Key_D),
+              &AramaSayfasi::mmMuadilleriniGosterClick)
         ->setObjectName("mmMuadilleriniGoster");
     m_excelAktar = m_izgara->excelAktarEkle();
     m_excelAktar->setVisible(false); // management users only
-    QAction *kopyala = menuKomutu(QStringLiteral("Stok Kodu Kopyala"), QKeySequence(Qt::CTRL | Qt::Key_C),
-                                  &AramaSayfasi::stokKoduKopyala);
+    QAction *kopyala = komutEkle(gorunum, QStringLiteral("Stok Kodu Kopyala"), QKeySequence(Qt::CTRL | Qt::Key_C),
+                                 &AramaSayfasi::stokKoduKopyala);
     kopyala->setObjectName("mmStokKoduKopyala");
     kopyala->setShortcutContext(Qt::WidgetShortcut); // Ctrl+C elsewhere copies as usual
 
-    auto *temizle = new QAction(this);
-    temizle->setObjectName("actTemizle");
-    temizle->setShortcut(Qt::Key_F3);
-    temizle->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(temizle, &QAction::triggered, this, &AramaSayfasi::actTemizleExecute);
-    addAction(temizle);
-    auto *iskonto = new QAction(this);
-    iskonto->setObjectName("ackIskonto");
-    iskonto->setShortcut(Qt::Key_F12);
-    iskonto->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(iskonto, &QAction::triggered, this, &AramaSayfasi::ackIskontoExecute);
-    addAction(iskonto);
+    komutEkle(this, QString(), Qt::Key_F3, &AramaSayfasi::actTemizleExecute)->setObjectName("actTemizle");
+    komutEkle(this, QString(), Qt::Key_F12, &AramaSayfasi::ackIskontoExecute)->setObjectName("ackIskonto");
 }
 
 AramaSayfasi::~AramaSayfasi() = default;
 
-QAction *AramaSayfasi::menuKomutu(const QString &baslik, const QKeySequence &kisayol, void (AramaSayfasi::*yap)())
+QAction *AramaSayfasi::komutEkle(QWidget *yer, const QString &baslik, const QKeySequence &kisayol,
+                                 void (AramaSayfasi::*yap)())
 {
-    auto *komut = new QAction(baslik, m_izgara->gorunum());
+    auto *komut = new QAction(baslik, yer);
     komut->setShortcut(kisayol);
     komut->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(komut, &QAction::triggered, this, yap);
-    m_izgara->gorunum()->addAction(komut);
+    yer->addAction(komut);
     return komut;
 }
 

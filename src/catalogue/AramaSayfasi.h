@@ -99,7 +99,9 @@ private:
     void grdAramaViewCellDblClick(const class QModelIndex &index);
     void urunNotunuYenile();
     QString kolonAdi(int kolon) const;
-    QAction *menuKomutu(const QString &baslik, const QKeySequence &kisayol, void (AramaSayfasi::*yap)());
+    // A command of the widget (the grid's popup menu, or the page's keys) whose key works
+    // while the focus is inside it.
+    QAction *komutEkle(QWidget *yer, const QString &baslik, const QKeySequence &kisayol, void (AramaSayfasi::*yap)());
 
     AramaSayfasiBaglami m_b;
     AramaGunlugu *m_gunluk;
