@@ -82,13 +82,7 @@ protected:
         return kosulBekle([&] { return m_pencere->baslatildi(); }, 20000);
     }
 
-    bool mesajVar(const QString &metin) const
-    {
-        for (const MesajOlayi &olay : m_mesajlar)
-            if (olay.metin == metin)
-                return true;
-        return false;
-    }
+    bool mesajVar(const QString &metin) const { return mesajMetinleri().contains(metin); }
 
     // The login sessions of a user that were never logged out, read over a fresh connection.
     qint64 acikOturumlar(const QString &kullanici)

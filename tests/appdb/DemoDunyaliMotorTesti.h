@@ -64,6 +64,15 @@ protected:
         return liste;
     }
 
+    // The texts of the messages caught so far.
+    QStringList mesajMetinleri() const
+    {
+        QStringList metinler;
+        for (const MesajOlayi &o : m_mesajlar)
+            metinler << o.metin;
+        return metinler;
+    }
+
     QList<MesajOlayi> m_mesajlar;
 };
 

@@ -83,13 +83,6 @@ protected:
         m_sayfa->gunluk()->bekle();
         return satirlar("SELECT KULLID, TERMINALNO, KISIT1, SONUC, AKTIFSURE, LOGINID, ZAMANI FROM TB_ARAMA ORDER BY ID");
     }
-    QStringList mesajlar() const
-    {
-        QStringList m;
-        for (const MesajOlayi &o : m_mesajlar)
-            m << o.metin;
-        return m;
-    }
 
     TProperties m_ayarlar;
     TProgramUser m_kullanici;
@@ -136,7 +129,7 @@ TEST_P(AramaSayfasiTest, AramaSonucuGosterirGunlugeYazarVeGecmiseAlir)
     EXPECT_EQ(m_sayfa->focusWidget(), m_sayfa->izgara()->gorunum());
     model()->hepsiniGetir();
     EXPECT_TRUE(kodlar().contains("VAL-007919"));
-    EXPECT_TRUE(m_mesajlar.isEmpty()) << mesajlar().join('|').toStdString();
+    EXPECT_TRUE(m_mesajlar.isEmpty()) << mesajMetinleri().join('|').toStdString();
 
     const QList<QSqlRecord> kayitlar = gunluk();
     ASSERT_EQ(kayitlar.size(), onceki + 1);
@@ -177,13 +170,13 @@ TEST_P(AramaSayfasiTest, YetkiKriterVeSonucYoklugununMesajlari)
 {
     const int onceki = gunluk().size();
     bul<QPushButton>("btnBul")->click();
-    EXPECT_EQ(mesajlar().join(QLatin1Char('|')).toStdString(), std::string("En az bir kriter seçmelisiniz..."));
+    EXPECT_EQ(mesajMetinleri().join(QLatin1Char('|')).toStdString(), std::string("En az bir kriter seçmelisiniz..."));
     EXPECT_EQ(gunluk().size(), onceki);
 
     m_mesajlar.clear();
     bul<QComboBox>("cmbMarka")->setCurrentText("VALEO");
     hizliAra("ZZQQXX");
-    EXPECT_EQ(mesajlar().join(QLatin1Char('|')).toStdString(), std::string("VALEO Markalı  ZZQQXX aramalı  ürün bulunamadı.. "));
+    EXPECT_EQ(mesajMetinleri().join(QLatin1Char('|')).toStdString(), std::string("VALEO Markalı  ZZQQXX aramalı  ürün bulunamadı.. "));
     EXPECT_EQ(m_sayfa->focusWidget(), bul<QLineEdit>("edtHizliArama"));
     ASSERT_EQ(gunluk().size(), onceki + 1);
     EXPECT_EQ(gunluk().last().value("SONUC").toInt(), 0);
@@ -195,14 +188,14 @@ TEST_P(AramaSayfasiTest, YetkiKriterVeSonucYoklugununMesajlari)
     auto *ana = bul<QComboBox>("cmbAna");
     ana->setCurrentIndex(ana->count() - 1);
     bul<QPushButton>("btnBul")->click();
-    EXPECT_TRUE(m_mesajlar.isEmpty()) << mesajlar().join('|').toStdString();
+    EXPECT_TRUE(m_mesajlar.isEmpty()) << mesajMetinleri().join('|').toStdString();
     EXPECT_EQ(gunluk().size(), onceki + 2);
     EXPECT_EQ(gunluk().last().value("SONUC").toInt(), 0);
 
     m_mesajlar.clear();
     m_kullanici.Aramayapsin = false;
     hizliAra("007919");
-    EXPECT_EQ(mesajlar().join(QLatin1Char('|')).toStdString(), std::string("Arama yapma yetkiniz bulunmamaktadır"));
+    EXPECT_EQ(mesajMetinleri().join(QLatin1Char('|')).toStdString(), std::string("Arama yapma yetkiniz bulunmamaktadır"));
     EXPECT_EQ(gunluk().size(), onceki + 2);
 }
 
@@ -297,7 +290,7 @@ TEST_P(AramaSayfasiTest, KatalogGorunumuResimleriGetirir)
 {
     auto *gorunum = bul<QPushButton>("btnGorunum");
     gorunum->click();
-    EXPECT_EQ(mesajlar().join(QLatin1Char('|')).toStdString(), std::string("En az bir kriter seçmelisiniz..."));
+    EXPECT_EQ(mesajMetinleri().join(QLatin1Char('|')).toStdString(), std::string("En az bir kriter seçmelisiniz..."));
     EXPECT_EQ(m_sayfa->ListeProcName(), "qp_Liste");
 
     bul<QLineEdit>("edtHizliArama")->setText("VAL-007919");
