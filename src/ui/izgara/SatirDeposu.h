@@ -29,6 +29,8 @@ public:
     void satirEkle(const QVariantList &satir);
     // Invalid outside the rows and columns.
     QVariant deger(qsizetype satir, int kolon) const;
+    // Replaces a cell (a column retyped by a new format). A replaced text or other value
+    // stays in its table until temizle(): retyping is rare, a result is short-lived.
     void setDeger(qsizetype satir, int kolon, const QVariant &deger);
     // Puts the rows in this order: row i becomes the old row sira[i].
     void sirala(const std::vector<int> &sira);
