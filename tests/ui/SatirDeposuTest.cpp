@@ -13,8 +13,9 @@ void ayniDeger(const QVariant &okunan, const QVariant &yazilan, const char *nede
     EXPECT_EQ(okunan.isNull(), yazilan.isNull());
     EXPECT_EQ(okunan.metaType(), yazilan.metaType());
     EXPECT_EQ(okunan, yazilan);
-    if (yazilan.typeId() == QMetaType::QString)
+    if (yazilan.typeId() == QMetaType::QString) {
         EXPECT_EQ(okunan.toString().isNull(), yazilan.toString().isNull());
+    }
 }
 
 TEST(SatirDeposuTest, GivesBackEveryValueWithItsType)
