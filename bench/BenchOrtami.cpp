@@ -1,7 +1,7 @@
 #include "BenchOrtami.h"
 
 #include "appdb/SemaKurucu.h"
-#include "appdb/demo/DemoKlasoru.h"
+#include "demo/DemoKlasoru.h"
 #include "appdb/sema/DdlUretici.h"
 #include "appdb/sema/Tablolar.h"
 #include "common/Mesajlar.h"

@@ -3,12 +3,14 @@
 #include "BenchOrtami.h"
 
 #include "app/TfrmListeMain.h"
-#include "app/YardimciPencereler.h"
+#include "ui/YardimciPencereler.h"
 #include "common/IniDosyasi.h"
 #include "common/ProgramKlasoru.h"
 #include "common/SurecBayraklari.h"
-#include "data/TDataListeModul.h"
-#include "login/TProgramUser.h"
+#include "login/GirisAdimlari.h"
+#include "session/Oturum.h"
+#include "session/TDataListeModul.h"
+#include "session/TProgramUser.h"
 #include "settings/KurulumAyarlari.h"
 #include "settings/TProperties.h"
 
@@ -81,12 +83,13 @@ void anaPencereyeGiris(benchmark::State &durum)
     if (!musteriKlasoruHazirla(durum))
         return;
     for (auto _ : durum) {
-        TfrmListeMain pencere;
-        TDataListeModul veri(pencere.ayarlar(), pencere.kullanici());
-        pencere.veriModuluAyarla(&veri);
+        Oturum oturum;
+        TfrmListeMain pencere(oturum);
         TfrmPreloader preloader;
         TFormArkaplan arkaplan;
         pencere.yardimciPencereleriAyarla(&preloader, &arkaplan);
+        girisAdimlariniEkle(pencere.baslangicSirasi(), oturum, [&preloader] { return &preloader; }, &pencere,
+                            [&pencere](const QString &kod) { pencere.MusteriYukle(kod); });
         GirisYanitlayici yanitlayici;
         qApp->installEventFilter(&yanitlayici);
         const int oncekiMesajlar = mesajSayisi();

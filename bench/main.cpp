@@ -1,7 +1,7 @@
 // dorvex_bench: Google Benchmark over the demo worlds (README, "Benchmarks").
 #include "BenchOrtami.h"
 
-#include "app/Kaynaklar.h"
+#include "ui/Kaynaklar.h"
 #include "appdb/UygulamaVeritabani.h"
 
 #include <QApplication>

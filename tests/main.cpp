@@ -1,4 +1,4 @@
-#include "app/Kaynaklar.h"
+#include "ui/Kaynaklar.h"
 
 #include "app/DorvexUygulamasi.h"
 

@@ -1,29 +1,26 @@
 #include "CalismaSaati.h"
 
-#include <QTimer>
+#include "session/CalismaSuresi.h"
 
-CalismaSaati::CalismaSaati(QWidget *parent) : QLabel(parent), m_saat(new QTimer(this))
+CalismaSaati::CalismaSaati(CalismaSuresi &sure, QWidget *parent) : QLabel(parent), m_sure(sure)
 {
     setObjectName("tmrAktif");
     setToolTip("Çalışma süresi");
     setAlignment(Qt::AlignCenter);
     setMinimumWidth(70);
-    m_saat->setInterval(1000);
-    connect(m_saat, &QTimer::timeout, this, [this] {
-        ++m_saniye;
-        yaz();
-    });
-    yaz();
+    connect(&m_sure, &CalismaSuresi::degisti, this, &CalismaSaati::yaz);
+    yaz(m_sure.saniye());
 }
 
-void CalismaSaati::baslat() { m_saat->start(); }
-void CalismaSaati::durdur() { m_saat->stop(); }
-bool CalismaSaati::calisiyor() const { return m_saat->isActive(); }
+void CalismaSaati::baslat() { m_sure.baslat(); }
+void CalismaSaati::durdur() { m_sure.durdur(); }
+bool CalismaSaati::calisiyor() const { return m_sure.calisiyor(); }
+int CalismaSaati::saniye() const { return m_sure.saniye(); }
 
-void CalismaSaati::yaz()
+void CalismaSaati::yaz(int saniye)
 {
     setText(QString("%1:%2:%3")
-                .arg(m_saniye / 3600, 2, 10, QChar('0'))
-                .arg(m_saniye / 60 % 60, 2, 10, QChar('0'))
-                .arg(m_saniye % 60, 2, 10, QChar('0')));
+                .arg(saniye / 3600, 2, 10, QChar('0'))
+                .arg(saniye / 60 % 60, 2, 10, QChar('0'))
+                .arg(saniye % 60, 2, 10, QChar('0')));
 }

@@ -1,22 +1,21 @@
 #pragma once
 #include <QLabel>
 
-class QTimer;
+class CalismaSuresi;
 
-// The running clock of the status bar: counts the time the program is in use, "hh:nn:ss",
-// and runs only while the application window is active.
+// The running clock of the status bar: shows the session's time in use, "hh:nn:ss"; the
+// shell runs it only while the application window is active.
 class CalismaSaati : public QLabel
 {
     Q_OBJECT
 public:
-    explicit CalismaSaati(QWidget *parent = nullptr);
+    explicit CalismaSaati(CalismaSuresi &sure, QWidget *parent = nullptr);
     void baslat();
     void durdur();
     bool calisiyor() const;
-    int saniye() const { return m_saniye; }
+    int saniye() const;
 
 private:
-    void yaz();
-    QTimer *m_saat;
-    int m_saniye = 0;
+    void yaz(int saniye);
+    CalismaSuresi &m_sure;
 };

@@ -1,10 +1,30 @@
 #include "app/DorvexUygulamasi.h"
 
-#include "common/UygulamaHatasi.h"
+#include "ui/Kaynaklar.h"
+#include "ui/MesajPenceresi.h"
+#include "ui/UygulamaHatasi.h"
+#include "ui/excel/SaveToExcel.h"
+#include "ui/izgara/Izgara.h"
+
+#include <QLocale>
+#include <clocale>
 
 DorvexUygulamasi::DorvexUygulamasi(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    MesajPencereleriniKur();
+}
+
+void DorvexUygulamasi::programOrtaminiKur()
+{
+    KaynaklariYukle();
+    setApplicationName("Dorvex B2B");
+    setOrganizationName("Dorvex");
+    // Numbers written to files (Excel, statements) use the C format; people see QLocale's.
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    // "Excel'e Aktar" of every grid writes through the one exporter.
+    Izgara::setExcelAktarici([](QTableView *grid) { SaveToExcel(grid); });
 }
 
 bool DorvexUygulamasi::notify(QObject *alici, QEvent *olay)

@@ -1,13 +1,17 @@
 #pragma once
 #include <QApplication>
 
-// The program's application object. Every event passes through notify(); an error that
-// escapes the handler of any event is caught here and handed to the application's error
-// handler (KacanHatayiIsle), so it never unwinds through Qt's event loop.
+// The program's application object: its messages open the program's windows. Every event
+// passes through notify(); an error that escapes the handler of any event is caught here and
+// handed to the application's error handler (KacanHatayiIsle), so it never unwinds through
+// Qt's event loop.
 class DorvexUygulamasi : public QApplication
 {
     Q_OBJECT
 public:
     DorvexUygulamasi(int &argc, char **argv);
+    // What the program and its tools set before their first window: resources, names,
+    // number formats and the grids' Excel export.
+    void programOrtaminiKur();
     bool notify(QObject *alici, QEvent *olay) override;
 };

@@ -3,17 +3,15 @@
 #include "app/CalismaSaati.h"
 #include "app/UygulamaHatasiBaglantisi.h"
 #include "catalogue/AramaSayfasi.h"
-#include "app/YardimciPencereler.h"
-#include "common/MasaustuUyarisi.h"
+#include "ui/YardimciPencereler.h"
+#include "ui/MasaustuUyarisi.h"
 #include "common/Mesajlar.h"
 #include "common/SurecBayraklari.h"
-#include "common/UygulamaHatasi.h"
-#include "data/TDataListeModul.h"
+#include "ui/UygulamaHatasi.h"
+#include "session/Oturum.h"
 #include "data/VarlikKanali.h"
 #include "data/VeritabaniHatasi.h"
-#include "login/TProgramUser.h"
-#include "login/TfrmGirisEkrani.h"
-#include "login/TfrmUserPasswordChange.h"
+#include "session/TProgramUser.h"
 #include "settings/TProperties.h"
 #include "ui/Simgeler.h"
 
@@ -28,7 +26,9 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
-TfrmListeMain::TfrmListeMain(QWidget *parent) : QMainWindow(parent)
+TfrmListeMain::TfrmListeMain(Oturum &oturum, QWidget *parent)
+    : QMainWindow(parent), m_oturum(oturum), m_ayarlar(oturum.ayarlar()), m_kullanici(oturum.kullanici()),
+      m_veri(oturum.veri())
 {
     setObjectName("TfrmListeMain");
     setWindowTitle("Dorvex B2B");
@@ -46,21 +46,6 @@ TfrmListeMain::~TfrmListeMain()
 
 void TfrmListeMain::baslangicAdimlari()
 {
-    m_baslangic.ekle(2, "Giriş", [this] {
-        if (!m_veri)
-            return true; // a window without a data module (the tour) has nobody to log in
-        TfrmGirisEkrani giris(*m_veri, *m_ayarlar, *m_kullanici, m_preloader, this);
-        giris.musteriYukle = [this](const QString &kod) { MusteriYukle(kod); };
-        giris.exec();
-        return SurecBayraklari::OturumAcik;
-    });
-    m_baslangic.ekle(3, "İlk şifre değişimi", [this] {
-        if (SurecBayraklari::IlkSifreDegisimi && m_veri) {
-            TfrmUserPasswordChange degisim(true, *m_veri, *m_kullanici, this);
-            degisim.exec();
-        }
-        return true;
-    });
     m_baslangic.ekle(5, "AyarlarYukle", [this] {
         if (SurecBayraklari::OturumAcik) // the settings table is read over the login's connection
             AyarlarYukle();
@@ -75,7 +60,7 @@ void TfrmListeMain::baslangicAdimlari()
         return false;
     });
     m_baslangic.ekle(7, "ProgramAktifMi", [this] {
-        return !SurecBayraklari::OturumAcik || !m_veri || ProgramAktifMi(m_kullanici->KullaniciTipi);
+        return !SurecBayraklari::OturumAcik || ProgramAktifMi(m_kullanici.KullaniciTipi);
     });
     m_baslangic.ekle(8, "EkranHazirla", [this] {
         EkranHazirla();
@@ -86,26 +71,10 @@ void TfrmListeMain::baslangicAdimlari()
             PlasiyerListesiYukle();
         return true;
     });
-    m_baslangic.ekle(11, "Arama listeleri", [this] {
-        if (SurecBayraklari::OturumAcik)
-            m_aramaSayfasi->filtreListeleriniYukle();
-        return true;
-    });
-    m_baslangic.ekle(12, "GetGridValues", [this] {
-        if (SurecBayraklari::OturumAcik) {
-            m_aramaSayfasi->basliklariUygula();
-            m_aramaSayfasi->GetGridValues();
-        }
-        return true;
-    });
+    m_aramaSayfasi->baslangicAdimlariniEkle(m_baslangic);
     m_baslangic.ekle(13, "Pencere başlığı", [this] {
-        if (!m_ayarlar->Company.isEmpty())
-            setWindowTitle(m_ayarlar->Company);
-        return true;
-    });
-    m_baslangic.ekle(14, "Arama ızgarası sürüm ayarı", [this] {
-        if (SurecBayraklari::OturumAcik)
-            m_aramaSayfasi->surumAyariniUygula();
+        if (!m_ayarlar.Company.isEmpty())
+            setWindowTitle(m_ayarlar.Company);
         return true;
     });
     m_baslangic.ekle(17, "Yetkiler ve kilit mesajları", [this] {
@@ -122,9 +91,7 @@ void TfrmListeMain::baslangicAdimlari()
 void TfrmListeMain::FormCreate()
 {
     findChild<QLabel *>("lblTemsilciAdi")->clear();
-    m_ayarlar = std::make_unique<TProperties>();
     GorunumYukle();
-    m_kullanici = std::make_unique<TProgramUser>();
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState durum) {
         durum == Qt::ApplicationActive ? ActivePrg() : DeactivePrg();
     });
@@ -139,7 +106,7 @@ void TfrmListeMain::FormCreate()
 
 void TfrmListeMain::EkranHazirla()
 {
-    const TProperties &a = *m_ayarlar;
+    const TProperties &a = m_ayarlar;
     dugmeGoster("btnSanalPos", a.SanalPos);
     findChild<QWidget *>("pnlDoviz")->setVisible(a.DovizVisible);
     if (SurecBayraklari::OturumAcik)
@@ -206,7 +173,7 @@ bool TfrmListeMain::FormCloseQuery()
         return true;
 
     bool sepetDolu = false;
-    if (m_ayarlar->IsSepetSorgu && m_sepetDoluMu) {
+    if (m_ayarlar.IsSepetSorgu && m_sepetDoluMu) {
         try {
             sepetDolu = m_sepetDoluMu();
         } catch (...) {
@@ -221,13 +188,11 @@ bool TfrmListeMain::FormCloseQuery()
     } else if (!SoruSor("Programdan çıkılacak eminmisiniz?.")) {
         return false;
     }
-    if (m_veri) {
-        try {
-            m_veri->Logout();
-        } catch (const VeritabaniHatasi &) {
-            // A server that is gone must not keep the user from leaving; its session
-            // simply stays open until the server notices.
-        }
+    try {
+        m_veri.Logout();
+    } catch (const VeritabaniHatasi &) {
+        // A server that is gone must not keep the user from leaving; its session
+        // simply stays open until the server notices.
     }
     return true;
 }
@@ -247,10 +212,8 @@ void TfrmListeMain::closeEvent(QCloseEvent *olay)
 
 void TfrmListeMain::ProgramClose()
 {
-    if (m_veri) {
-        m_veri->varlikKanali().kes();
-        m_veri->dbSirket().kapat();
-    }
+    m_veri.varlikKanali().kes();
+    m_veri.dbSirket().kapat();
     for (QTimer *zamanlayici : std::as_const(m_zamanlayicilar))
         zamanlayici->stop();
     m_tmrAktif->durdur();
@@ -273,7 +236,7 @@ void TfrmListeMain::DeactivePrg()
 
 void TfrmListeMain::ModalBegin()
 {
-    if (!m_ayarlar->EkrarKarartma || !m_arkaplan)
+    if (!m_ayarlar.EkrarKarartma || !m_arkaplan)
         return;
     m_arkaplan->setGeometry(screen()->geometry());
     m_arkaplan->show();
@@ -283,7 +246,7 @@ void TfrmListeMain::ModalBegin()
 
 void TfrmListeMain::ModalEnd()
 {
-    if (m_ayarlar->EkrarKarartma && m_arkaplan)
+    if (m_ayarlar.EkrarKarartma && m_arkaplan)
         m_arkaplan->hide();
 }
 

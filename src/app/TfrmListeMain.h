@@ -1,5 +1,5 @@
 #pragma once
-#include "app/BaslangicSirasi.h"
+#include "session/BaslangicSirasi.h"
 #include "ui/PropertiesStore.h"
 
 #include <QHash>
@@ -16,8 +16,10 @@ class QToolBar;
 class QToolButton;
 class QButtonGroup;
 class QFrame;
+class Oturum;
 class TDataListeModul;
 class TProgramUser;
+enum class KullaniciTuru;
 class TProperties;
 struct EkranAyarlari;
 class TfrmPreloader;
@@ -32,14 +34,12 @@ class TfrmListeMain : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit TfrmListeMain(QWidget *parent = nullptr);
+    explicit TfrmListeMain(Oturum &oturum, QWidget *parent = nullptr);
     ~TfrmListeMain() override;
 
-    TProperties &ayarlar() const { return *m_ayarlar; }
-    TProgramUser &kullanici() const { return *m_kullanici; }
-    // The data module of the program block; the window logs out through it when it closes.
-    void veriModuluAyarla(TDataListeModul *veri) { m_veri = veri; }
-    TDataListeModul *veriModulu() const { return m_veri; }
+    Oturum &oturum() const { return m_oturum; }
+    TProperties &ayarlar() const { return m_ayarlar; }
+    TProgramUser &kullanici() const { return m_kullanici; }
     BaslangicSirasi &baslangicSirasi() { return m_baslangic; }
     // True once the start sequence has run to its end.
     bool baslatildi() const { return m_baslatildi; }
@@ -66,7 +66,7 @@ public:
     // Whether the program may run for users of this type (the settings table, read afresh);
     // when it is switched off, shows the table's message and ends the program without the
     // exit question or logout, and gives false. Management users (type 2) are not checked.
-    bool ProgramAktifMi(int AKullaniciKod);
+    bool ProgramAktifMi(KullaniciTuru AKullaniciKod);
     // Makes a customer the current one: the user's customer fields, the name bar and the
     // status bar follow it.
     void MusteriYukle(const QString &kod);
@@ -124,8 +124,6 @@ private:
     void cariSecimiGoster(bool gorunur);
     void PlasiyerListesiYukle();
     void TemsilciBilgisiYukle();
-    // The search page's context and its setup after the login.
-    void aramaSayfasiniBagla();
     // The search page has become the current page.
     void tabAramaShow();
     // A representative's quick customer list on the left of the basket page.
@@ -135,9 +133,10 @@ private:
     void FormResize();
     bool FormMouseWheel(QObject *nesne, class QWheelEvent *olay);
 
-    std::unique_ptr<TProperties> m_ayarlar;
-    std::unique_ptr<TProgramUser> m_kullanici;
-    TDataListeModul *m_veri = nullptr;
+    Oturum &m_oturum;
+    TProperties &m_ayarlar;
+    TProgramUser &m_kullanici;
+    TDataListeModul &m_veri; // the window logs out through it when it closes
     BaslangicSirasi m_baslangic;
     PropertiesStore m_yerlesim;
     std::function<bool()> m_sepetDoluMu;

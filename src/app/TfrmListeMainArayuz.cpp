@@ -4,6 +4,7 @@
 #include "catalogue/AramaSayfasi.h"
 #include "common/Mesajlar.h"
 #include "login/TemsilciKarti.h"
+#include "session/Oturum.h"
 #include "settings/TProperties.h"
 #include "ui/Simgeler.h"
 
@@ -280,7 +281,8 @@ void TfrmListeMain::isAlaniSayfalari()
     QWidget *arama = m_isAlani->findChild<QWidget *>("tabArama");
     auto *yerlesim = new QVBoxLayout(arama);
     yerlesim->setContentsMargins(0, 0, 0, 0);
-    m_aramaSayfasi = new AramaSayfasi(arama);
+    m_aramaSayfasi = new AramaSayfasi(m_oturum, arama);
+    connect(m_aramaSayfasi, &AramaSayfasi::oneGetirIstendi, this, [this] { sayfaAc(QStringLiteral("tabArama")); });
     yerlesim->addWidget(m_aramaSayfasi);
     connect(m_isAlani, &QTabWidget::currentChanged, this, [this, arama] {
         if (m_isAlani->currentWidget() == arama)
@@ -299,7 +301,7 @@ void TfrmListeMain::durumCubugu()
             panel->setFixedWidth(DurumPaneliGenislikleri[i]);
         cubuk->addWidget(panel, DurumPaneliGenislikleri[i] > 0 ? 0 : 1);
     }
-    m_tmrAktif = new CalismaSaati(cubuk);
+    m_tmrAktif = new CalismaSaati(m_oturum.calismaSuresi(), cubuk);
     cubuk->addPermanentWidget(m_tmrAktif);
 }
 
@@ -315,11 +317,11 @@ void TfrmListeMain::zamanlayicilar()
 
 void TfrmListeMain::GorunumYukle()
 {
-    m_yerlesim.setStorageName(m_ayarlar->CompanyBr());
+    m_yerlesim.setStorageName(m_ayarlar.CompanyBr());
     m_yerlesim.ekle(this, PropertiesStore::Ozellik::PencereKonumu);
     m_yerlesim.geriYukle();
 
-    const TProperties &a = *m_ayarlar;
+    const TProperties &a = m_ayarlar;
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QPalette renkler = QApplication::palette();
     renkler.setColor(QPalette::Window, a.P_FormColor());
@@ -354,6 +356,6 @@ void TfrmListeMain::GorunumYukle()
         QApplication::installTranslator(ceviri);
     else {
         delete ceviri;
-        MesajGoster("Hata : Türkçe çeviri dosyası yüklenemedi (qtbase_tr.qm)", 1);
+        MesajGoster("Hata : Türkçe çeviri dosyası yüklenemedi (qtbase_tr.qm)", MesajTuru::Dikkat);
     }
 }

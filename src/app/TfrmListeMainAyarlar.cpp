@@ -8,8 +8,8 @@
 
 #include "data/IfadeKatalogu.h"
 #include "data/Sorgu.h"
-#include "data/TDataListeModul.h"
-#include "login/TProgramUser.h"
+#include "session/TDataListeModul.h"
+#include "session/TProgramUser.h"
 #include "settings/AyarlarTablosu.h"
 #include "settings/TProperties.h"
 
@@ -28,16 +28,16 @@ const Ifade qryProgramAktif{"qryProgramAktif",
                             " from TB_AYARLAR"};
 }
 
-bool TfrmListeMain::ProgramAktifMi(int AKullaniciKod)
+bool TfrmListeMain::ProgramAktifMi(KullaniciTuru AKullaniciKod)
 {
-    if (AKullaniciKod == 2)
+    if (AKullaniciKod == KullaniciTuru::Yonetim)
         return true;
-    Sorgu ayarlar(m_veri->dbSirket(), qryProgramAktif);
+    Sorgu ayarlar(m_veri.dbSirket(), qryProgramAktif);
     ayarlar.ac();
-    const std::optional<QString> mesaj = ayarlar.bos() ? std::nullopt : ProgramPasifMesaji(ayarlar.kayit(), AKullaniciKod);
+    const std::optional<QString> mesaj = ayarlar.bos() ? std::nullopt : ProgramPasifMesaji(ayarlar.kayit(), static_cast<int>(AKullaniciKod));
     if (!mesaj)
         return true;
-    MesajGoster(*mesaj, 1);
+    MesajGoster(*mesaj, MesajTuru::Dikkat);
     // Ends as a cancelled start does: the main window closes without the exit question and
     // without logout, and the program with it.
     SurecBayraklari::OturumAcik = false;
@@ -48,17 +48,16 @@ bool TfrmListeMain::ProgramAktifMi(int AKullaniciKod)
 void TfrmListeMain::tabAramaShow()
 {
     m_aramaSayfasi->panel()->hizliArama()->setFocus();
-    if (SurecBayraklari::OturumAcik && m_veri)
-        ProgramAktifMi(m_kullanici->KullaniciTipi);
+    if (SurecBayraklari::OturumAcik)
+        ProgramAktifMi(m_kullanici.KullaniciTipi);
 }
 
 void TfrmListeMain::AyarlarYukle()
 {
-    aramaSayfasiniBagla();
-    Sorgu ayarlar(m_veri->dbSirket(), qryAyarlar);
+    Sorgu ayarlar(m_veri.dbSirket(), qryAyarlar);
     ayarlar.ac();
     if (!ayarlar.bos())
-        ekranAyarlariniUygula(AyarlarKaydiniUygula(ayarlar.kayit(), *m_ayarlar));
+        ekranAyarlariniUygula(AyarlarKaydiniUygula(ayarlar.kayit(), m_ayarlar));
     kullaniciTipiAyarlari();
     TemsilciBilgisiYukle();
 }
@@ -80,25 +79,11 @@ void TfrmListeMain::ekranAyarlariniUygula(const EkranAyarlari &e)
 
 void TfrmListeMain::kullaniciTipiAyarlari()
 {
-    const TProgramUser &u = *m_kullanici;
-    if (u.KullaniciTipi == 2)
+    const TProgramUser &u = m_kullanici;
+    if (u.yonetimMi())
         dugmeGoster("btnSatisDestek", true);
-    if (u.Plasiyermi == QLatin1String("E")) {
+    if (u.Plasiyermi) {
         for (const char *dugme : {"btnPlasiyer", "btnSiparisIslem", "btnMusteriBilgi"})
             dugmeGoster(dugme, true);
     }
-}
-
-void TfrmListeMain::aramaSayfasiniBagla()
-{
-    AramaSayfasiBaglami b;
-    b.db = &m_veri->dbSirket();
-    b.ayarlar = m_ayarlar.get();
-    b.kullanici = m_kullanici.get();
-    b.aktifSureDakika = [this] { return double(m_tmrAktif->saniye() / 60); };
-    b.baglantiId = [this] { return m_veri->baglantiId(); };
-    b.baglantiKontrol = [this] { return m_veri->BaglantiKontrol(); };
-    b.aramaSayfasiniAc = [this] { sayfaAc(QStringLiteral("tabArama")); };
-    b.aramaSayfasiAktif = [this] { return m_isAlani->currentWidget() == m_isAlani->findChild<QWidget *>("tabArama"); };
-    m_aramaSayfasi->setBaglam(std::move(b));
 }

@@ -4,9 +4,9 @@
 
 #include "data/IfadeKatalogu.h"
 #include "data/Sorgu.h"
-#include "data/TDataListeModul.h"
+#include "session/TDataListeModul.h"
 #include "common/Mesajlar.h"
-#include "login/TProgramUser.h"
+#include "session/TProgramUser.h"
 #include "login/TemsilciKarti.h"
 #include "orders/CariPaneli.h"
 #include "settings/TProperties.h"
@@ -37,9 +37,9 @@ QString ayniCariKisiti(const QString &ayniCari)
 
 void TfrmListeMain::MusteriYukle(const QString &kod)
 {
-    TProgramUser &u = *m_kullanici;
-    u.MusteriYukle(m_veri->dbSirket(), kod);
-    findChild<QLabel *>("lblMusteriAdi")->setText(u.Cariisim + m_ayarlar->EkBilgi);
+    TProgramUser &u = m_kullanici;
+    u.MusteriYukle(m_veri.dbSirket(), kod);
+    findChild<QLabel *>("lblMusteriAdi")->setText(u.Cariisim + m_ayarlar.EkBilgi);
     const QString paneller[] = {"Kodu : " + kod, "Ünvanı : " + u.Cariisim,
                                 QString("Terminal No: %1").arg(u.TerninalNo), "K1 : " + u.KosulKodu,
                                 "Tel: " + u.CariTel};
@@ -53,17 +53,17 @@ void TfrmListeMain::MusteriYukle(const QString &kod)
 
 bool TfrmListeMain::musteriSecimiHazirla()
 {
-    TProgramUser &u = *m_kullanici;
-    if (u.Plasiyermi == QLatin1String("E")) {
+    TProgramUser &u = m_kullanici;
+    if (u.Plasiyermi) {
         cariSecimiGoster(true);
         QString kod;
-        TRehber::RehberCreate(rbCari, false, kod, u.PlasiyerCariKisit, m_veri->dbSirket());
+        TRehber::RehberCreate(rbCari, false, kod, u.PlasiyerCariKisit, m_veri.dbSirket());
         if (kod.isEmpty())
             return false;
         MusteriYukle(kod);
         return true;
     }
-    if (m_ayarlar->CokluCari && AyniCariVarMi(m_veri->dbSirket(), u.AyniCari))
+    if (m_ayarlar.CokluCari && AyniCariVarMi(m_veri.dbSirket(), u.AyniCari))
         cariSecimiGoster(true);
     return true;
 }
@@ -76,18 +76,18 @@ void TfrmListeMain::cariSecimiGoster(bool gorunur)
 
 void TfrmListeMain::ackCariSecimExecute()
 {
-    if (!m_veri || !m_veri->BaglantiKontrol())
+    if (!m_veri.BaglantiKontrol())
         return;
-    TProgramUser &u = *m_kullanici;
+    TProgramUser &u = m_kullanici;
     QString kod;
-    if (u.Plasiyermi == QLatin1String("E")) {
-        TRehber::RehberCreate(rbCari, false, kod, u.PlasiyerCariKisit, m_veri->dbSirket());
+    if (u.Plasiyermi) {
+        TRehber::RehberCreate(rbCari, false, kod, u.PlasiyerCariKisit, m_veri.dbSirket());
         if (!kod.isEmpty())
             MusteriYukle(kod);
         // Whether or not another customer was picked, the current one's locks are shown.
         kilitMesaji();
-    } else if (m_ayarlar->CokluCari) {
-        TRehber::RehberCreate(rbMusteri, false, kod, {ayniCariKisiti(u.AyniCari)}, m_veri->dbSirket());
+    } else if (m_ayarlar.CokluCari) {
+        TRehber::RehberCreate(rbMusteri, false, kod, {ayniCariKisiti(u.AyniCari)}, m_veri.dbSirket());
         if (!kod.isEmpty())
             MusteriYukle(kod);
     }
@@ -95,7 +95,7 @@ void TfrmListeMain::ackCariSecimExecute()
 
 void TfrmListeMain::PlasiyerListesiYukle()
 {
-    Sorgu q(m_veri->dbSirket(), qryPlasiyerListesi);
+    Sorgu q(m_veri.dbSirket(), qryPlasiyerListesi);
     q.ac();
     if (q.bos())
         return;
@@ -110,19 +110,19 @@ void TfrmListeMain::PlasiyerListesiYukle()
 void TfrmListeMain::TemsilciBilgisiYukle()
 {
     auto *kart = findChild<TemsilciKarti *>("grpTemsilci");
-    kart->setSohbetSunucusu(m_ayarlar->SohbetSunucusu());
-    kart->TemsilciBilgisiYukle(m_veri->dbSirket(), m_kullanici->CariPlasiyerKodu);
+    kart->setSohbetSunucusu(m_ayarlar.SohbetSunucusu());
+    kart->TemsilciBilgisiYukle(m_veri.dbSirket(), m_kullanici.CariPlasiyerKodu);
 }
 
 void TfrmListeMain::cariPaneliniGoster()
 {
-    if (m_cariPaneli || !m_ayarlar->SepetRehber_HizliCari)
+    if (m_cariPaneli || !m_ayarlar.SepetRehber_HizliCari)
         return;
     QWidget *sepet = m_isAlani->findChild<QWidget *>("tabSepet");
     // The panel is the basket page's left column; the basket itself fills the rest.
     auto *yerlesim = new QHBoxLayout(sepet);
     yerlesim->setContentsMargins(0, 0, 0, 0);
-    m_cariPaneli = new CariPaneli(*m_veri, *m_ayarlar, *m_kullanici, sepet);
+    m_cariPaneli = new CariPaneli(m_veri, m_ayarlar, m_kullanici, sepet);
     yerlesim->addWidget(m_cariPaneli);
     yerlesim->addStretch(1);
     connect(m_cariPaneli, &CariPaneli::cariSecildi, this, &TfrmListeMain::cariPanelindenSec);
@@ -143,11 +143,11 @@ void TfrmListeMain::cariPanelindenSec(const QString &kod)
 
 void TfrmListeMain::yetkiVeKilitMesajlari()
 {
-    const TProgramUser &u = *m_kullanici;
-    if (u.Plasiyermi != QLatin1String("E")) {
-        m_veri->YetkiYukle(u.CariKodu, u.TerninalNo);
-        if (m_ayarlar->FaturaKilit && u.Durumu == QLatin1String("B"))
-            MesajGoster(m_ayarlar->FaturaMesaj, 1);
+    const TProgramUser &u = m_kullanici;
+    if (!u.Plasiyermi) {
+        m_veri.YetkiYukle(u.CariKodu, u.TerninalNo);
+        if (m_ayarlar.FaturaKilit && u.faturaKilitliMi())
+            MesajGoster(m_ayarlar.FaturaMesaj, MesajTuru::Dikkat);
         return;
     }
     cariPaneliniGoster();
@@ -156,9 +156,8 @@ void TfrmListeMain::yetkiVeKilitMesajlari()
 
 void TfrmListeMain::kilitMesaji()
 {
-    const QString &durum = m_kullanici->Durumu;
-    if (durum == QLatin1String("B"))
-        MesajGoster("Müşteri Fatura işlemlerine kilitli", 1);
-    else if (durum == QLatin1String("C"))
-        MesajGoster("Müşteri Tüm işlemlere Kilitli", 1);
+    if (m_kullanici.faturaKilitliMi())
+        MesajGoster("Müşteri Fatura işlemlerine kilitli", MesajTuru::Dikkat);
+    else if (m_kullanici.tamamenKilitliMi())
+        MesajGoster("Müşteri Tüm işlemlere Kilitli", MesajTuru::Dikkat);
 }

@@ -1,12 +1,12 @@
 #include "app/UygulamaHatasiBaglantisi.h"
 
 #include "app/TfrmListeMain.h"
-#include "app/YardimciPencereler.h"
+#include "ui/YardimciPencereler.h"
 #include "common/HataPostasi.h"
 #include "common/Kodlama.h"
-#include "common/UygulamaHatasi.h"
-#include "data/TDataListeModul.h"
-#include "login/TProgramUser.h"
+#include "ui/UygulamaHatasi.h"
+#include "session/Oturum.h"
+#include "session/TProgramUser.h"
 #include "settings/TProperties.h"
 
 #include <QPointer>
@@ -21,7 +21,7 @@ void UygulamaHatasiniBagla(TfrmListeMain &anaPencere)
         if (p && p->preloader())
             p->preloader()->hide();
     };
-    o.baglantiKontrol = [p] { return p && p->veriModulu() && p->veriModulu()->BaglantiKontrol(); };
+    o.baglantiKontrol = [p] { return p && p->oturum().veri().BaglantiKontrol(); };
     o.company = [p] { return p ? p->ayarlar().Company : QString(); };
     o.cariKodu = [p] { return p ? p->kullanici().CariKodu : QString(); };
     o.cariIsim = [p] { return p ? p->kullanici().Cariisim : QString(); };

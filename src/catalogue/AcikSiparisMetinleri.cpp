@@ -1,6 +1,6 @@
 #include "catalogue/AcikSiparisMetinleri.h"
 
-#include "common/VarsayilanMetin.h"
+#include "ui/izgara/VarsayilanMetin.h"
 
 QString acikAlisSiparisiMetni(const std::optional<AcikAlisSatiri> &satir)
 {

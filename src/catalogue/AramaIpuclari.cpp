@@ -1,6 +1,6 @@
 #include "catalogue/AramaIpuclari.h"
 
-#include "common/VarsayilanMetin.h"
+#include "ui/izgara/VarsayilanMetin.h"
 #include "ui/izgara/IzgaraBicimi.h"
 
 #include <exception>

@@ -1,6 +1,6 @@
 #include "catalogue/AramaKolonlari.h"
 
-#include "login/TProgramUser.h"
+#include "session/TProgramUser.h"
 
 #include <initializer_list>
 
@@ -128,8 +128,8 @@ AramaSurumAyari aramaSurumAyari(const QString &surum, const TProgramUser &kullan
     ayar.gorunumButonuGorunur = true;
     ayar.hizliAramaGenisligi = 400;
     ayar.kdvDahilMaliyetBasligi = QStringLiteral("Net Maliyet");
-    ayar.stokHareketKomutu = kullanici.KullaniciTipi == 2;
-    if (kullanici.Plasiyermi == QStringLiteral("E")) {
+    ayar.stokHareketKomutu = kullanici.yonetimMi();
+    if (kullanici.Plasiyermi) {
         durum.gorunur.insert(QStringLiteral("grdAramaViewBakiye1"), true);
         durum.gorunur.insert(QStringLiteral("Grdv_Spt_Bakiye1"),
                              durum.gorunur.value(QStringLiteral("grdAramaViewBakiye")));

@@ -1,4 +1,6 @@
 #pragma once
+#include "ui/izgara/VarsayilanMetin.h" // sayiDegeri
+
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -16,8 +18,3 @@ using AramaSatiri = std::function<QVariant(const QString &alan)>;
 AramaSatiri izgaraSatiri(const IzgaraSatiri &satir);
 // Reads a copy of the map, field names compared without case.
 AramaSatiri haritaSatiri(const QVariantMap &degerler);
-
-// A value read as a number the way the ERP fields arrive: null is 0, numbers and booleans as
-// they are, numeric text (PostgreSQL NUMERIC) parsed; no value for anything else, which the
-// rules treat as a failed read.
-std::optional<double> sayiDegeri(const QVariant &deger);

@@ -11,13 +11,16 @@
 #include "catalogue/ListeSorgusu.h"
 #include "catalogue/UrunBilgiSeridi.h"
 #include "common/Mesajlar.h"
-#include "common/UygulamaHatasi.h"
+#include "common/SurecBayraklari.h"
+#include "ui/UygulamaHatasi.h"
 #include "data/Baglanti.h"
 #include "data/IfadeKatalogu.h"
 #include "data/Sorgu.h"
-#include "login/TProgramUser.h"
+#include "session/BaslangicSirasi.h"
+#include "session/Oturum.h"
 #include "settings/AyarlarTablosu.h"
 #include "settings/TProperties.h"
+#include "ui/KolonAyarlariOkumalari.h"
 #include "ui/TfrmKolonAyar.h"
 #include "ui/izgara/IzgaraModeli.h"
 
@@ -35,22 +38,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The column settings row of the user: a customer's own row, a representative's row.
-QString kolonAyarIfadesi(bool plasiyer)
-{
-    const QString kolonlar = QStringLiteral(
-        "SELECT kl_baslik,kl_carpan,kl_iskcarpan,kl_resim,kl_stok_kodu,kl_stok_adi,kl_marka,kl_arac,"
-        "kl_TedarikciDurum,kl_birim,kl_min_siparisadet,kl_stok_durumu,kl_bakiye,kl_liste_fiyati,kl_ureticikodu,"
-        "kl_stoknot,kl_isk1,kl_isk2,kl_isk3,kl_isk4,kl_isk5,kl_isk6,kl_isk7,kl_net_maliyet,"
-        "kl_kdv_dahil_net_maliyet,kl_sizin_fiyatiniz,kl_isk_fiat,kl_muadil,kl_tamamlayici,kl_kampanya_fiyati,"
-        "kl_rafkodu,kl_kampanya,kl_dovizfiat,kl_doviztipi,KL_KOLIADEDI ");
-    return kolonlar + (plasiyer ? QStringLiteral("from tb_plasiyer where plasiyer_giris_kodu=:KOD")
-                                : QStringLiteral("from tb_carisabit where cari_kod=:KOD"));
-}
-
-const Ifade qryGridCari{"qryGridValuesCari", kolonAyarIfadesi(false), {{"KOD", QStringLiteral("C0001")}}};
-const Ifade qryGridPlasiyer{"qryGridValuesPlasiyer", kolonAyarIfadesi(true), {{"KOD", QStringLiteral("P01")}}};
 
 // The statements of a search, for the statement catalogue: list, catalogue and count.
 QVariantMap ornekListeDegerleri()
@@ -89,8 +76,8 @@ AramaCiftTiklama aramaCiftTiklamaHedefi(const QString &kolonAdi, const QVariant 
     return AramaCiftTiklama::MuadilSiparis;
 }
 
-AramaSayfasi::AramaSayfasi(QWidget *parent)
-    : QWidget(parent), m_listeProcName(ListeProcListe.toString())
+AramaSayfasi::AramaSayfasi(Oturum &oturum, QWidget *parent)
+    : QWidget(parent), m_oturum(oturum), m_listeProcName(ListeProcListe.toString())
 {
     setObjectName("pnlArama");
     auto *dikey = new QVBoxLayout(this);
@@ -99,6 +86,7 @@ AramaSayfasi::AramaSayfasi(QWidget *parent)
 
     m_gunluk = new AramaGunlugu([this](std::exception_ptr hata) { UygulamaHatasi(this, hata); }, this);
     m_panel = new AramaPaneli(this);
+    m_panel->setBaglanti(&m_oturum.dbSirket());
     dikey->addWidget(m_panel);
     m_lejant = new AramaLejanti(this);
     dikey->addWidget(m_lejant);
@@ -111,14 +99,14 @@ AramaSayfasi::AramaSayfasi(QWidget *parent)
     liste->setContentsMargins(0, 0, 0, 0);
     AramaIpucuKaynagi kaynak;
     kaynak.acikSiparisMetni = [this](const QString &kod) {
-        return AramaOkumalari::acikSiparisIpucu(*m_b.db, kod, m_b.kullanici->Plasiyermi);
+        return AramaOkumalari::acikSiparisIpucu(m_oturum.dbSirket(), kod, m_oturum.kullanici().plasiyermiKodu());
     };
     kaynak.tedarikciStokAciklamasi = [this](const QString &kod) {
-        return AramaOkumalari::tedarikciStokAciklamasi(*m_b.db, kod, m_b.kullanici->Plasiyermi == QLatin1String("E"));
+        return AramaOkumalari::tedarikciStokAciklamasi(m_oturum.dbSirket(), kod, m_oturum.kullanici().Plasiyermi);
     };
-    kaynak.stokBilgisi = [this](const QString &kod) { return AramaOkumalari::stokBilgisi(*m_b.db, kod); };
+    kaynak.stokBilgisi = [this](const QString &kod) { return AramaOkumalari::stokBilgisi(m_oturum.dbSirket(), kod); };
     kaynak.digerSepetMiktari = [this](const QString &kod) {
-        return AramaOkumalari::digerSepetMiktari(*m_b.db, kod, m_b.kullanici->CariKodu);
+        return AramaOkumalari::digerSepetMiktari(m_oturum.dbSirket(), kod, m_oturum.kullanici().CariKodu);
     };
     m_izgara = new AramaIzgarasi(std::move(kaynak), stokListesi);
     liste->addWidget(m_izgara);
@@ -146,9 +134,8 @@ AramaSayfasi::AramaSayfasi(QWidget *parent)
     auto *alanAyarlari = new QAction(QStringLiteral("Alan Ayarları"), gorunum);
     alanAyarlari->setObjectName("mmAlanAyarlari");
     connect(alanAyarlari, &QAction::triggered, this, [this] {
-        if (!m_b.db)
-            return;
-        TfrmKolonAyar ayar(*m_b.db, *m_b.kullanici, *m_b.ayarlar, [this] { GetGridValues(); }, this);
+        TfrmKolonAyar ayar(m_oturum, this);
+        connect(&ayar, &TfrmKolonAyar::kaydedildi, this, &AramaSayfasi::GetGridValues);
         ayar.exec();
     });
     gorunum->addAction(alanAyarlari);
@@ -179,10 +166,25 @@ QAction *AramaSayfasi::komutEkle(QWidget *yer, const QString &baslik, const QKey
     return komut;
 }
 
-void AramaSayfasi::setBaglam(AramaSayfasiBaglami baglam)
+void AramaSayfasi::baslangicAdimlariniEkle(BaslangicSirasi &sira)
 {
-    m_b = std::move(baglam);
-    m_panel->setBaglanti(m_b.db);
+    sira.ekle(11, QStringLiteral("Arama listeleri"), [this] {
+        if (SurecBayraklari::OturumAcik)
+            filtreListeleriniYukle();
+        return true;
+    });
+    sira.ekle(12, QStringLiteral("GetGridValues"), [this] {
+        if (SurecBayraklari::OturumAcik) {
+            basliklariUygula();
+            GetGridValues();
+        }
+        return true;
+    });
+    sira.ekle(14, QStringLiteral("Arama ızgarası sürüm ayarı"), [this] {
+        if (SurecBayraklari::OturumAcik)
+            surumAyariniUygula();
+        return true;
+    });
 }
 
 void AramaSayfasi::ekranAyarlariniUygula(const EkranAyarlari &e)
@@ -199,8 +201,8 @@ void AramaSayfasi::ekranAyarlariniUygula(const EkranAyarlari &e)
 
 void AramaSayfasi::basliklariUygula()
 {
-    const TProperties &s = *m_b.ayarlar;
-    const TProgramUser &u = *m_b.kullanici;
+    const TProperties &s = m_oturum.ayarlar();
+    const TProgramUser &u = m_oturum.kullanici();
     const QString depolar[] = {s.StokDurumCaption, s.StokDurumCaption1, s.StokDurumCaption2, s.StokDurumCaption3};
     const char *durumKolonlari[] = {"grdAramaViewStokDurumu", "grdAramaViewStokDurumu1", "grdAramaViewStokDurumu2",
                                     "grdAramaViewStokDurumu3"};
@@ -217,7 +219,7 @@ void AramaSayfasi::basliklariUygula()
     }
 
     AramaIzgaraAyarlari a = m_izgara->ayarlar();
-    a.plasiyermi = u.Plasiyermi;
+    a.plasiyermi = u.plasiyermiKodu();
     a.yoldaSiparisMiktari = s.YoldaSiparisMiktari;
     a.muadilVarYok = s.MuadilVarYok;
     a.kampanyaRengi = s.P_GridKmpColor();
@@ -225,7 +227,7 @@ void AramaSayfasi::basliklariUygula()
     m_izgara->setAyarlar(a);
     m_lejant->setMuadilVarYok(s.MuadilVarYok);
     m_lejant->setKampanyaRengi(s.P_GridKmpColor());
-    m_excelAktar->setVisible(u.KullaniciTipi == 2);
+    m_excelAktar->setVisible(u.yonetimMi());
 }
 
 void AramaSayfasi::filtreListeleriniYukle()
@@ -235,26 +237,16 @@ void AramaSayfasi::filtreListeleriniYukle()
     m_panel->actAnaKategoriLoadExecute();
     // The result streams over a connection of its own on a server: open it now rather
     // than in the first search.
-    if (m_b.db && m_b.db->motor() == Motor::PostgreSQL)
-        m_b.db->akisBaglantisiniBirak(m_b.db->akisBaglantisiAl());
+    if (m_oturum.dbSirket().motor() == Motor::PostgreSQL)
+        m_oturum.dbSirket().akisBaglantisiniBirak(m_oturum.dbSirket().akisBaglantisiAl());
 }
 
 void AramaSayfasi::GetGridValues()
 {
-    const TProgramUser &u = *m_b.kullanici;
-    const bool plasiyer = u.Plasiyermi == QLatin1String("E");
-    Sorgu q(*m_b.db, plasiyer ? qryGridPlasiyer : qryGridCari);
-    q.bagla(QStringLiteral("KOD"), plasiyer ? u.KullaniciKodu : u.CariKodu);
-    q.ac();
-    QVariantMap satir;
-    if (!q.bos()) {
-        const QSqlRecord kayit = q.kayit();
-        for (int i = 0; i < kayit.count(); ++i)
-            satir.insert(kayit.fieldName(i), kayit.value(i));
-    }
-    const TProperties &s = *m_b.ayarlar;
+    const std::optional<QVariantMap> satir = KolonAyarlariOkumalari::oku(m_oturum.dbSirket(), m_oturum.kullanici());
+    const TProperties &s = m_oturum.ayarlar();
     const AramaKolonDurumu durum =
-        aramaKolonDurumu(q.bos() ? AramaSatiri() : haritaSatiri(satir), s.StokDurum, s.PuanUygulamasi, s.PuanDeger);
+        aramaKolonDurumu(satir ? haritaSatiri(*satir) : AramaSatiri(), s.StokDurum, s.PuanUygulamasi, s.PuanDeger);
     m_izgara->kolonDurumunuUygula(durum);
     // The strip's discount boxes (each in a box with its label) and their panels.
     for (auto it = durum.gorunur.cbegin(); it != durum.gorunur.cend(); ++it)
@@ -266,7 +258,7 @@ void AramaSayfasi::surumAyariniUygula()
 {
     AramaKolonDurumu durum;
     durum.sizinFiyatBasligi = m_izgara->kolonBasligi(QStringLiteral("grdAramaViewSizinFiat"));
-    const AramaSurumAyari ayar = aramaSurumAyari(m_b.ayarlar->CompanyBr(), *m_b.kullanici, durum);
+    const AramaSurumAyari ayar = aramaSurumAyari(m_oturum.ayarlar().CompanyBr(), m_oturum.kullanici(), durum);
     m_panel->gorunumDugmesi()->setVisible(ayar.gorunumButonuGorunur);
     if (ayar.hizliAramaGenisligi > 0)
         m_panel->setHizliAramaGenisligi(ayar.hizliAramaGenisligi);
@@ -277,11 +269,11 @@ void AramaSayfasi::surumAyariniUygula()
 
 void AramaSayfasi::kurlariYukle()
 {
-    const TProperties &s = *m_b.ayarlar;
+    const TProperties &s = m_oturum.ayarlar();
     if (!s.DovizVisible)
         return;
-    m_lejant->setKurlar(AramaOkumalari::kurMetni(AramaOkumalari::dovizKuru(*m_b.db, s.EuroID)),
-                        AramaOkumalari::kurMetni(AramaOkumalari::dovizKuru(*m_b.db, s.DolarID)));
+    m_lejant->setKurlar(AramaOkumalari::kurMetni(AramaOkumalari::dovizKuru(m_oturum.dbSirket(), s.EuroID)),
+                        AramaOkumalari::kurMetni(AramaOkumalari::dovizKuru(m_oturum.dbSirket(), s.DolarID)));
     m_lejant->findChild<QWidget *>("pnlDoviz")->show();
 }
 
@@ -292,23 +284,22 @@ bool AramaSayfasi::vrtkontrol() const
 
 void AramaSayfasi::actBulExecute()
 {
-    const TProgramUser &u = *m_b.kullanici;
-    if (u.Plasiyermi == QLatin1String("H") && !u.Aramayapsin) {
-        MesajGoster(QStringLiteral("Arama yapma yetkiniz bulunmamaktadır"), 1);
+    const TProgramUser &u = m_oturum.kullanici();
+    if (!u.Plasiyermi && !u.Aramayapsin) {
+        MesajGoster(QStringLiteral("Arama yapma yetkiniz bulunmamaktadır"), MesajTuru::Dikkat);
         return;
     }
     m_gecmis.imleciSifirla();
     QPushButton *bul = m_panel->bulDugmesi();
     bul->setEnabled(false);
     const auto sonunda = qScopeGuard([bul] { bul->setEnabled(true); });
-    if (m_b.aramaSayfasiAktif && !m_b.aramaSayfasiAktif()) {
-        if (m_b.aramaSayfasiniAc)
-            m_b.aramaSayfasiniAc();
+    if (!isVisible()) {
+        emit oneGetirIstendi();
         m_panel->hizliArama()->setFocus();
     }
     m_pgcAna->setCurrentIndex(0);
-    if (!m_b.ayarlar->ZEVHost && m_b.baglantiKontrol)
-        m_b.baglantiKontrol();
+    if (!m_oturum.ayarlar().ZEVHost)
+        m_oturum.veri().BaglantiKontrol();
     aramaYap();
 }
 
@@ -316,13 +307,13 @@ void AramaSayfasi::aramaYap()
 {
     const AramaKriterleri kriterler = m_panel->kriterler();
     if (!kriterler.vrtkontrol()) {
-        MesajGoster(QStringLiteral("En az bir kriter seçmelisiniz..."), 1);
+        MesajGoster(QStringLiteral("En az bir kriter seçmelisiniz..."), MesajTuru::Dikkat);
         return;
     }
-    const TProgramUser &u = *m_b.kullanici;
+    const TProgramUser &u = m_oturum.kullanici();
     const QList<ListeParametresi> parametreler =
-        listeParametreleri(kriterler, u.CariKodu, u.Plasiyermi == QLatin1String("E"));
-    auto sorgu = std::make_unique<Sorgu>(*m_b.db, listeIfadesi(m_listeProcName));
+        listeParametreleri(kriterler, u.CariKodu, u.Plasiyermi);
+    auto sorgu = std::make_unique<Sorgu>(m_oturum.dbSirket(), listeIfadesi(m_listeProcName));
     for (const ListeParametresi &p : parametreler)
         sorgu->bagla(p.ad, p.deger);
     m_aciliyor = true;
@@ -334,7 +325,7 @@ void AramaSayfasi::aramaYap()
     if (m_izgara->model()->rowCount() == 0) {
         const QString mesaj = kriterler.bosSonucMesaji();
         if (!mesaj.isEmpty())
-            MesajGoster(mesaj, 1);
+            MesajGoster(mesaj, MesajTuru::Dikkat);
         m_panel->hizliArama()->setFocus();
     } else {
         gorunum->setCurrentIndex(m_izgara->model()->index(0, 0));
@@ -350,15 +341,15 @@ void AramaSayfasi::aramaYap()
 
 void AramaSayfasi::aramayiKaydet(const AramaKriterleri &kriterler, int sonuc, const QList<ListeParametresi> &parametreler)
 {
-    const TProgramUser &u = *m_b.kullanici;
+    const TProgramUser &u = m_oturum.kullanici();
     AramaOkumalari::AramaKaydi kayit;
-    kayit.kullId = u.Plasiyermi == QLatin1String("E") ? u.PlasiyerKodu : u.CariKodu;
+    kayit.kullId = u.oturumKodu();
     kayit.terminalNo = u.TerninalNo;
     kayit.kisit = kriterler.aramaAciklamasi();
     kayit.sonuc = sonuc;
-    kayit.aktifSure = m_b.aktifSureDakika ? m_b.aktifSureDakika() : 0;
-    kayit.loginId = m_b.baglantiId ? m_b.baglantiId() : 0;
-    m_gunluk->kaydet(m_b.db->ayarlar(), kayit, parametreler);
+    kayit.aktifSure = m_oturum.calismaSuresi().dakika();
+    kayit.loginId = m_oturum.veri().baglantiId();
+    m_gunluk->kaydet(m_oturum.dbSirket().ayarlar(), kayit, parametreler);
 }
 
 void AramaSayfasi::actTemizleExecute()
@@ -366,8 +357,7 @@ void AramaSayfasi::actTemizleExecute()
     m_panel->temizle();
     m_izgara->model()->kapat();
     m_serit->satiriGoster(*m_izgara->model(), -1);
-    if (m_b.aramaSayfasiniAc)
-        m_b.aramaSayfasiniAc();
+    emit oneGetirIstendi();
     m_panel->hizliArama()->setFocus();
     m_gecmis.imleciSifirla();
 }
@@ -389,7 +379,7 @@ void AramaSayfasi::katalogGorunumAyarla(bool katalog)
 void AramaSayfasi::btnGorunumClick()
 {
     if (!vrtkontrol()) {
-        MesajGoster(QStringLiteral("En az bir kriter seçmelisiniz..."), 1);
+        MesajGoster(QStringLiteral("En az bir kriter seçmelisiniz..."), MesajTuru::Dikkat);
         return;
     }
     katalogGorunumAyarla(m_panel->gorunumDugmesi()->property("tag").toInt() == 0);
@@ -403,9 +393,8 @@ void AramaSayfasi::mmMuadilleriniGosterClick()
     if (!model->sorgu() || satir < 0 || !sifirdanBuyuk(model->deger(satir, QStringLiteral("muadil"))))
         return;
     const QString anahtar = model->deger(satir, QStringLiteral("muadil_kod")).toString();
-    if (m_b.ayarlar->MuadilUygulama) {
-        if (muadilSiparisGoster)
-            muadilSiparisGoster(anahtar);
+    if (m_oturum.ayarlar().MuadilUygulama) {
+        emit muadilSiparisIstendi(anahtar);
         return;
     }
     actTemizleExecute();
@@ -429,27 +418,23 @@ void AramaSayfasi::grdAramaViewCellDblClick(const QModelIndex &index)
     const QString stokKodu = m_izgara->stokKodu(satir);
     const auto deger = [&](const char *alan) { return model->deger(satir, QLatin1String(alan)); };
     switch (aramaCiftTiklamaHedefi(kolonAdi(index.column()), deger("IMG"), deger("muadil"), deger("tamamlayici"),
-                                   deger("stok_bakiye"), m_b.ayarlar->YoksaMuadilGoster)) {
+                                   deger("stok_bakiye"), m_oturum.ayarlar().YoksaMuadilGoster)) {
     case AramaCiftTiklama::Yok:
         break;
     case AramaCiftTiklama::Resim:
-        if (resimGoster)
-            resimGoster(stokKodu, deger("stok_adi").toString());
+        emit resimIstendi(stokKodu, deger("stok_adi").toString());
         break;
     case AramaCiftTiklama::Muadil:
         mmMuadilleriniGosterClick();
         break;
     case AramaCiftTiklama::Tamamlayici:
-        if (tamamlayiciGoster)
-            tamamlayiciGoster(stokKodu);
+        emit tamamlayiciIstendi(stokKodu);
         break;
     case AramaCiftTiklama::Sepet:
-        if (siparisEkle)
-            siparisEkle(stokKodu, QStringLiteral("liste"));
+        emit sepeteEkleIstendi(stokKodu, QStringLiteral("liste"));
         break;
     case AramaCiftTiklama::MuadilSiparis:
-        if (muadilSiparisGoster)
-            muadilSiparisGoster(deger("muadil_kod").toString());
+        emit muadilSiparisIstendi(deger("muadil_kod").toString());
         break;
     }
 }
@@ -460,8 +445,8 @@ bool AramaSayfasi::eventFilter(QObject *nesne, QEvent *olay)
         const int tus = static_cast<QKeyEvent *>(olay)->key();
         if ((tus == Qt::Key_Return || tus == Qt::Key_Enter) && m_izgara->model()->rowCount() > 0) {
             const QString stokKodu = m_izgara->stokKodu(m_izgara->gorunum()->currentIndex().row());
-            if (siparisEkle && !stokKodu.isEmpty())
-                siparisEkle(stokKodu, QStringLiteral("liste"));
+            if (!stokKodu.isEmpty())
+                emit sepeteEkleIstendi(stokKodu, QStringLiteral("liste"));
             return true;
         }
     }
@@ -472,9 +457,9 @@ void AramaSayfasi::urunNotunuYenile()
 {
     const int satir = m_izgara->gorunum()->currentIndex().row();
     m_serit->satiriGoster(*m_izgara->model(), satir);
-    if (!m_serit->isVisible() || !m_b.db || m_izgara->model()->rowCount() == 0)
+    if (!m_serit->isVisible() || m_izgara->model()->rowCount() == 0)
         return;
-    m_serit->setNot(AramaOkumalari::urunNotu(*m_b.db, m_izgara->stokKodu(qMax(satir, 0))));
+    m_serit->setNot(AramaOkumalari::urunNotu(m_oturum.dbSirket(), m_izgara->stokKodu(qMax(satir, 0))));
 }
 
 void AramaSayfasi::ackIskontoExecute()
@@ -491,8 +476,7 @@ void AramaSayfasi::stokKoduKopyala()
 
 void AramaSayfasi::ackHizliAramaExecute()
 {
-    if (m_b.aramaSayfasiniAc)
-        m_b.aramaSayfasiniAc();
+    emit oneGetirIstendi();
     m_panel->hizliArama()->setFocus();
 }
 

@@ -2,34 +2,20 @@
 #include "catalogue/AramaGecmisi.h"
 
 #include <QWidget>
-#include <functional>
 
 class AramaGunlugu;
 class AramaIzgarasi;
 class AramaLejanti;
 class AramaPaneli;
 class Baglanti;
+class BaslangicSirasi;
+class Oturum;
 class QAction;
 class QTabWidget;
-class TProgramUser;
-class TProperties;
 class UrunBilgiSeridi;
 struct AramaKriterleri;
 struct ListeParametresi;
 struct EkranAyarlari;
-
-// What the search page needs from the main window.
-struct AramaSayfasiBaglami
-{
-    Baglanti *db = nullptr; // the application database (dbSirket)
-    TProperties *ayarlar = nullptr;
-    TProgramUser *kullanici = nullptr;
-    std::function<double()> aktifSureDakika;   // the activity clock in whole minutes
-    std::function<int()> baglantiId;            // the login's connection number
-    std::function<bool()> baglantiKontrol;      // reopens the application database when it dropped
-    std::function<void()> aramaSayfasiniAc;     // tabArama to front, btnArama pressed
-    std::function<bool()> aramaSayfasiAktif;
-};
 
 // Where a double-click on a result row leads, by the clicked column and the row.
 enum class AramaCiftTiklama { Yok, Resim, Muadil, Tamamlayici, Sepet, MuadilSiparis };
@@ -42,21 +28,18 @@ AramaCiftTiklama aramaCiftTiklamaHedefi(const QString &kolonAdi, const QVariant 
 // 21 criteria sets and routes what the user does with a row.
 //
 // Commands that belong to windows of other areas (basket, pictures, complementary products,
-// the equivalents order dialog) are reached through the hooks below; without a hook they do
-// nothing.
+// the equivalents order dialog) are asked for with the signals below; the shell connects
+// them to those windows.
 class AramaSayfasi : public QWidget
 {
     Q_OBJECT
 public:
-    explicit AramaSayfasi(QWidget *parent = nullptr);
+    explicit AramaSayfasi(Oturum &oturum, QWidget *parent = nullptr);
     ~AramaSayfasi() override;
 
-    void setBaglam(AramaSayfasiBaglami baglam);
-
-    std::function<void(const QString &stokKodu, const QString &kaynak)> siparisEkle; // add to the basket
-    std::function<void(const QString &stokKodu, const QString &stokAdi)> resimGoster;
-    std::function<void(const QString &stokKodu)> tamamlayiciGoster;
-    std::function<void(const QString &muadilKod)> muadilSiparisGoster;      // the equivalents order dialog
+    // Adds the page's steps to the program's start sequence: after the login, the filter
+    // lists (11), the captions and the column settings (12) and the edition preset (14).
+    void baslangicAdimlariniEkle(BaslangicSirasi &sira);
 
     // After the login: settings switches of the table, captions and colours, the filter
     // lists, the column settings, the edition preset and the exchange rates.
@@ -87,6 +70,16 @@ public:
     AramaGunlugu *gunluk() const { return m_gunluk; }
     const AramaGecmisi &gecmis() const { return m_gecmis; }
 
+signals:
+    // Add the product to the basket (kaynak "liste": from the search list).
+    void sepeteEkleIstendi(const QString &stokKodu, const QString &kaynak);
+    void resimIstendi(const QString &stokKodu, const QString &stokAdi);
+    void tamamlayiciIstendi(const QString &stokKodu);
+    // The equivalents order dialog for an equivalents group.
+    void muadilSiparisIstendi(const QString &muadilKod);
+    // The page wants to be the current page of the work area.
+    void oneGetirIstendi();
+
 protected:
     void showEvent(QShowEvent *olay) override;
     bool eventFilter(QObject *nesne, QEvent *olay) override;
@@ -103,7 +96,7 @@ private:
     // while the focus is inside it.
     QAction *komutEkle(QWidget *yer, const QString &baslik, const QKeySequence &kisayol, void (AramaSayfasi::*yap)());
 
-    AramaSayfasiBaglami m_b;
+    Oturum &m_oturum;
     AramaGunlugu *m_gunluk;
     AramaPaneli *m_panel;
     AramaLejanti *m_lejant;

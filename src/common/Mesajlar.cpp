@@ -1,8 +1,6 @@
 #include "Mesajlar.h"
 
-#include "MesajPenceresi.h"
-
-#include <QMessageBox>
+#include <QTextStream>
 
 namespace {
 MesajYakalayici &yakalayici()
@@ -10,34 +8,41 @@ MesajYakalayici &yakalayici()
     static MesajYakalayici y;
     return y;
 }
+
+MesajYakalayici &gosterici()
+{
+    static MesajYakalayici g;
+    return g;
 }
 
+// A catcher first, then the windows; a program without windows writes to the error output.
+bool ilet(const MesajOlayi &olay)
+{
+    if (yakalayici())
+        return yakalayici()(olay);
+    if (gosterici())
+        return gosterici()(olay);
+    QTextStream hata(stderr);
+    hata << (olay.baslik.isEmpty() ? QString() : olay.baslik + QStringLiteral(": ")) << olay.metin << Qt::endl;
+    return false;
+}
+}
+
+void MesajGostericisiAyarla(MesajYakalayici g) { gosterici() = std::move(g); }
 void MesajYakalayiciAyarla(MesajYakalayici y) { yakalayici() = std::move(y); }
 bool MesajYakalayiciVarMi() { return static_cast<bool>(yakalayici()); }
 
-void MesajGoster(const QString &metin, int tur)
+void MesajGoster(const QString &metin, MesajTuru tur)
 {
-    if (yakalayici()) {
-        yakalayici()({MesajOlayi::Tur::Mesaj, metin, tur, {}});
-        return;
-    }
-    TfrmUyari pencere(metin, tur);
-    pencere.exec();
+    ilet({MesajOlayi::Tur::Mesaj, metin, tur, {}});
 }
 
 bool SoruSor(const QString &metin)
 {
-    if (yakalayici())
-        return yakalayici()({MesajOlayi::Tur::Soru, metin, 0, {}});
-    TfrmSorgu pencere(metin);
-    return pencere.exec() == QDialog::Accepted;
+    return ilet({MesajOlayi::Tur::Soru, metin, MesajTuru::Olumlu, {}});
 }
 
 void SistemHataKutusu(const QString &metin, const QString &baslik)
 {
-    if (yakalayici()) {
-        yakalayici()({MesajOlayi::Tur::SistemKutusu, metin, 0, baslik});
-        return;
-    }
-    QMessageBox::critical(nullptr, baslik, metin);
+    ilet({MesajOlayi::Tur::SistemKutusu, metin, MesajTuru::Olumlu, baslik});
 }

@@ -229,6 +229,18 @@ void Baglanti::kapat()
     m_islemDerinligi = 0;
 }
 
+void Baglanti::ayarlariDegistir(BaglantiAyarlari ayarlar)
+{
+    kapat();
+    const bool ayniSurucu = ayarlar.motor == motor();
+    m_ayarlar = std::move(ayarlar);
+    if (ayniSurucu)
+        return;
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_ad);
+    m_db = QSqlDatabase::addDatabase(motor() == Motor::SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), m_ad);
+}
+
 bool Baglanti::acikMi() const
 {
     return m_db.isOpen();

@@ -30,6 +30,9 @@ public:
     // with baglantiHatasi() set when the server or file cannot be reached.
     void ac();
     void kapat();
+    // Closes and takes other settings; the next ac() uses them. The object stays the same,
+    // so whoever holds it follows a new login.
+    void ayarlariDegistir(BaglantiAyarlari ayarlar);
     bool acikMi() const;
 
     Motor motor() const { return m_ayarlar.motor; }

@@ -1,7 +1,7 @@
 #include "TStokBilgi.h"
 
 #include "common/Mesajlar.h"
-#include "common/VarsayilanMetin.h"
+#include "ui/izgara/VarsayilanMetin.h"
 #include "data/IfadeKatalogu.h"
 #include "data/Sorgu.h"
 
@@ -59,8 +59,7 @@ void TStokBilgi::SepetKotrol(Baglanti &db, const QString &cariKodu)
     Yeni = false;
     if (GonderimYeri == QLatin1String("liste"))
         MesajGoster("Bu ürün " + q.deger("kayit_id").toString() + " kullanıcı tarafından "
-                        + sayiMetni(q.deger("miktar").toDouble()) + " adet eklenmiş değiştirmek üzeresiniz..",
-                    1);
+                        + sayiMetni(q.deger("miktar").toDouble()) + " adet eklenmiş değiştirmek üzeresiniz..", MesajTuru::Dikkat);
     SiparisMiktar = q.deger("miktar").toDouble();
     CepIsk = q.deger("cep_isk").toDouble();
     KayitNumarasi = q.deger("inckeyno").toInt();

@@ -1,6 +1,6 @@
 #include "login/TemsilciKarti.h"
 
-#include "common/KabukAc.h"
+#include "ui/KabukAc.h"
 #include "common/Mesajlar.h"
 #include "data/IfadeKatalogu.h"
 #include "data/Sorgu.h"
@@ -84,5 +84,5 @@ void TemsilciKarti::cxImage2Click()
 {
     const QUrl adres = sohbetAdresi();
     if (adres.isEmpty() || !KabukAc(adres))
-        MesajGoster(QStringLiteral("Mesajlaşma adresi açılamadı: ") + adres.toString(), 1);
+        MesajGoster(QStringLiteral("Mesajlaşma adresi açılamadı: ") + adres.toString(), MesajTuru::Dikkat);
 }

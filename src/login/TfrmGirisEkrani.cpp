@@ -1,15 +1,16 @@
 #include "TfrmGirisEkrani.h"
 
+#include "session/Oturum.h"
 #include "DestekProgrami.h"
 #include "GirisResmi.h"
 #include "TfrmTransfer.h"
-#include "app/YardimciPencereler.h"
+#include "ui/YardimciPencereler.h"
 #include "common/IniDosyasi.h"
 #include "common/Mesajlar.h"
 #include "common/SurecBayraklari.h"
 #include "common/Surum.h"
-#include "data/TDataListeModul.h"
-#include "login/TProgramUser.h"
+#include "session/TDataListeModul.h"
+#include "session/TProgramUser.h"
 #include "settings/KurulumAyarlari.h"
 #include "settings/TProperties.h"
 #include "ui/EnterIleIlerle.h"
@@ -74,16 +75,16 @@ private:
 
 }
 
-TfrmGirisEkrani::TfrmGirisEkrani(TDataListeModul &veri, TProperties &ayarlar, TProgramUser &kullanici,
-                                 TfrmPreloader *preloader, QWidget *parent)
+TfrmGirisEkrani::TfrmGirisEkrani(Oturum &oturum, TfrmPreloader *preloader, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_veri(veri)
-    , m_ayarlar(ayarlar)
-    , m_kullanici(kullanici)
+    , m_oturum(oturum)
+    , m_veri(oturum.veri())
+    , m_ayarlar(oturum.ayarlar())
+    , m_kullanici(oturum.kullanici())
     , m_preloader(preloader)
 {
     setObjectName("TfrmGirisEkrani");
-    setWindowTitle(ayarlar.MesajBaslik.isEmpty() ? QStringLiteral("Dorvex B2B") : ayarlar.MesajBaslik);
+    setWindowTitle(m_ayarlar.MesajBaslik.isEmpty() ? QStringLiteral("Dorvex B2B") : m_ayarlar.MesajBaslik);
 
     ImageLogo = new QLabel(this);
     ImageLogo->setObjectName("ImageLogo");
@@ -263,15 +264,15 @@ bool TfrmGirisEkrani::girisSonucu(int sonuc)
         IniYaz(AyarDosyasi, Bolum, "bayi_kodu", kod);
         IniYaz(AyarDosyasi, Bolum, "Terminal", QString::number(m_kullanici.TerninalNo));
         SurecBayraklari::OturumAcik = true;
-        if (fGirisSekli == TDataListeModul::Musteri && musteriYukle)
-            musteriYukle(kod);
+        if (fGirisSekli == TDataListeModul::Musteri)
+            emit musteriGirisYapti(kod);
         if (edtKullaniciSifre->text() == IlkSifre)
             SurecBayraklari::IlkSifreDegisimi = true;
         return true;
     }
     const SonucDavranisi davranis = sonucDavranisi(sonuc);
     if (!davranis.mesaj.isEmpty())
-        MesajGoster(davranis.mesaj, 1);
+        MesajGoster(davranis.mesaj, MesajTuru::Dikkat);
     return !davranis.acikKalir;
 }
 
@@ -285,7 +286,7 @@ void TfrmGirisEkrani::FormClose()
 
 void TfrmGirisEkrani::lblPortKontrolClick()
 {
-    TfrmTransfer pencere(m_veri, m_ayarlar, this);
+    TfrmTransfer pencere(m_oturum, this);
     pencere.exec();
 }
 
@@ -293,9 +294,9 @@ void TfrmGirisEkrani::LinkLabelClick()
 {
     const QString yol = DestekProgrami::yol();
     if (!QFileInfo(yol).isFile()) {
-        MesajGoster("Uzaktan destek programı bulunamadı: " + QFileInfo(yol).fileName(), 1);
+        MesajGoster("Uzaktan destek programı bulunamadı: " + QFileInfo(yol).fileName(), MesajTuru::Dikkat);
         return;
     }
     if (!DestekProgrami::baslat(yol))
-        MesajGoster("Uzaktan destek programı başlatılamadı: " + QFileInfo(yol).fileName(), 1);
+        MesajGoster("Uzaktan destek programı başlatılamadı: " + QFileInfo(yol).fileName(), MesajTuru::Dikkat);
 }

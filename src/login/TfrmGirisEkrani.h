@@ -6,6 +6,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class Oturum;
 class TDataListeModul;
 class TProgramUser;
 class TProperties;
@@ -18,11 +19,8 @@ class TfrmGirisEkrani : public QDialog
 {
     Q_OBJECT
 public:
-    TfrmGirisEkrani(TDataListeModul &veri, TProperties &ayarlar, TProgramUser &kullanici,
-                    TfrmPreloader *preloader, QWidget *parent = nullptr);
+    TfrmGirisEkrani(Oturum &oturum, TfrmPreloader *preloader, QWidget *parent = nullptr);
 
-    // Loads the customer of a successful customer-mode login (set by the main window).
-    std::function<void(const QString &kod)> musteriYukle;
     // Asks the update component for a newer version and runs the update wizard; true when
     // it ran, and the dialog then closes without a login (set by the main window).
     std::function<bool()> guncellemeKontrol;
@@ -42,6 +40,11 @@ public:
 
     void done(int sonuc) override;
 
+signals:
+    // A customer-mode login succeeded: the customer becomes the current one. Emitted
+    // within the login, before the dialog closes.
+    void musteriGirisYapti(const QString &kod);
+
 protected:
     void showEvent(QShowEvent *olay) override;
 
@@ -56,6 +59,7 @@ private:
     void lblPortKontrolClick();
     void LinkLabelClick();
 
+    Oturum &m_oturum;
     TDataListeModul &m_veri;
     TProperties &m_ayarlar;
     TProgramUser &m_kullanici;

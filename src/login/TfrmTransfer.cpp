@@ -1,8 +1,9 @@
 #include "TfrmTransfer.h"
 
+#include "session/Oturum.h"
 #include "GirisResmi.h"
 #include "common/AgYoklama.h"
-#include "data/TDataListeModul.h"
+#include "session/TDataListeModul.h"
 #include "settings/TProperties.h"
 
 #include <QFileInfo>
@@ -45,10 +46,10 @@ QLabel *lambaEtiketi(const QString &ad, const QColor &renk, QWidget *ust)
 
 }
 
-TfrmTransfer::TfrmTransfer(TDataListeModul &veri, TProperties &ayarlar, QWidget *parent)
+TfrmTransfer::TfrmTransfer(Oturum &oturum, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_veri(veri)
-    , m_ayarlar(ayarlar)
+    , m_veri(oturum.veri())
+    , m_ayarlar(oturum.ayarlar())
 {
     setObjectName("TfrmTransfer");
     setWindowTitle(QStringLiteral("Port Kontrol"));
@@ -61,7 +62,7 @@ TfrmTransfer::TfrmTransfer(TDataListeModul &veri, TProperties &ayarlar, QWidget 
     QFont kalin = lblInternet->font();
     kalin.setBold(true);
     lblInternet->setFont(kalin);
-    auto *lblFirma = new QLabel(ayarlar.FirmaUnvan, this);
+    auto *lblFirma = new QLabel(m_ayarlar.FirmaUnvan, this);
     lblFirma->setObjectName("lblFirma");
     lblFirma->setWordWrap(true);
 

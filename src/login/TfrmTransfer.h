@@ -2,6 +2,7 @@
 #include <QDialog>
 
 class QLabel;
+class Oturum;
 class TDataListeModul;
 class TProperties;
 
@@ -16,7 +17,7 @@ public:
     // Time-out of one connection attempt.
     static constexpr int ZamanAsimiMs = 2000;
 
-    TfrmTransfer(TDataListeModul &veri, TProperties &ayarlar, QWidget *parent = nullptr);
+    explicit TfrmTransfer(Oturum &oturum, QWidget *parent = nullptr);
 
     // Probes both ports and shows the lamps; runs once the window is on screen.
     void kontrolEt();

@@ -1,11 +1,12 @@
 #include "TfrmUserPasswordChange.h"
 
+#include "session/Oturum.h"
 #include "common/Kodlama.h"
 #include "common/Mesajlar.h"
 #include "data/IfadeKatalogu.h"
 #include "data/Sorgu.h"
-#include "data/TDataListeModul.h"
-#include "login/TProgramUser.h"
+#include "session/TDataListeModul.h"
+#include "session/TProgramUser.h"
 #include "ui/EnterIleIlerle.h"
 
 #include <QFormLayout>
@@ -36,19 +37,18 @@ const Ifade updCariSifre[12] = {CARI_SIFRE_YAZ(1),  CARI_SIFRE_YAZ(2),  CARI_SIF
                                 CARI_SIFRE_YAZ(9),  CARI_SIFRE_YAZ(10), CARI_SIFRE_YAZ(11), CARI_SIFRE_YAZ(12)};
 #undef CARI_SIFRE_YAZ
 
-bool musteriTipi(int tip)
+bool musteriTipi(KullaniciTuru tur)
 {
-    return tip == 0 || tip == 3 || tip == 4;
+    return tur == KullaniciTuru::Musteri || tur == KullaniciTuru::EkTur3 || tur == KullaniciTuru::EkTur4;
 }
 
 }
 
-TfrmUserPasswordChange::TfrmUserPasswordChange(bool zorunlu, TDataListeModul &veri, TProgramUser &kullanici,
-                                               QWidget *parent)
+TfrmUserPasswordChange::TfrmUserPasswordChange(bool zorunlu, Oturum &oturum, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , Zorunlu(zorunlu)
-    , m_veri(veri)
-    , m_kullanici(kullanici)
+    , m_veri(oturum.veri())
+    , m_kullanici(oturum.kullanici())
 {
     setObjectName("TfrmUserPasswordChange");
     setWindowTitle(QStringLiteral("Şifre Değiştirme"));
@@ -92,7 +92,7 @@ TfrmUserPasswordChange::TfrmUserPasswordChange(bool zorunlu, TDataListeModul &ve
 void TfrmUserPasswordChange::done(int sonuc)
 {
     if (Zorunlu) {
-        MesajGoster("İlk şifreyi kesinlikle değiştirmeniz gerekiyor...", 1);
+        MesajGoster("İlk şifreyi kesinlikle değiştirmeniz gerekiyor...", MesajTuru::Dikkat);
         return;
     }
     QDialog::done(sonuc);
@@ -102,24 +102,24 @@ void TfrmUserPasswordChange::btnOkClick()
 {
     for (QLineEdit *alan : {edtOldPassword, edtNewPassword, edtConfirmPassword}) {
         if (alan->text().isEmpty()) {
-            MesajGoster("Şifre Boş Bırakılamaz", 1);
+            MesajGoster("Şifre Boş Bırakılamaz", MesajTuru::Dikkat);
             alan->setFocus();
             return;
         }
     }
     if (edtConfirmPassword->text() != edtNewPassword->text()) {
-        MesajGoster("Şifreler Uyuşmuyor....", 1);
+        MesajGoster("Şifreler Uyuşmuyor....", MesajTuru::Dikkat);
         edtConfirmPassword->setFocus();
         return;
     }
     if (edtNewPassword->text() == edtOldPassword->text()) {
-        MesajGoster("Aynı Şifreyi koyamazsınız. Farklı şifre yazınız...", 1);
+        MesajGoster("Aynı Şifreyi koyamazsınız. Farklı şifre yazınız...", MesajTuru::Dikkat);
         edtNewPassword->setFocus();
         return;
     }
     if (!sifreyiDegistir(edtOldPassword->text(), edtNewPassword->text()))
         return;
-    MesajGoster("Şifreniz başarıyla değiştirildi....", 0);
+    MesajGoster("Şifreniz başarıyla değiştirildi....", MesajTuru::Olumlu);
     Zorunlu = false;
     accept();
 }
@@ -153,7 +153,7 @@ bool TfrmUserPasswordChange::cariSifresi(const QString &eskiMd5, const QString &
     // A customer has passwords for terminals 1..12 only.
     const int terminal = m_kullanici.TerninalNo;
     if (terminal < 1 || terminal > 12) {
-        MesajGoster("Terminal Ayarları bulunamadı...", 1);
+        MesajGoster("Terminal Ayarları bulunamadı...", MesajTuru::Dikkat);
         return false;
     }
     Sorgu oku(m_veri.dbSirket(), qryCariSifreleri);
@@ -174,7 +174,7 @@ bool TfrmUserPasswordChange::cariSifresi(const QString &eskiMd5, const QString &
 
 void TfrmUserPasswordChange::yanlisEskiSifre()
 {
-    MesajGoster("Eski şifreniz doğru değil. Tekrar deneyiniz...", 1);
+    MesajGoster("Eski şifreniz doğru değil. Tekrar deneyiniz...", MesajTuru::Dikkat);
     edtOldPassword->setFocus();
 }
 

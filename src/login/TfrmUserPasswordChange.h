@@ -3,6 +3,7 @@
 
 class QLineEdit;
 class QPushButton;
+class Oturum;
 class TDataListeModul;
 class TProgramUser;
 
@@ -14,8 +15,7 @@ class TfrmUserPasswordChange : public QDialog
 {
     Q_OBJECT
 public:
-    TfrmUserPasswordChange(bool Zorunlu, TDataListeModul &veri, TProgramUser &kullanici,
-                           QWidget *parent = nullptr);
+    TfrmUserPasswordChange(bool Zorunlu, Oturum &oturum, QWidget *parent = nullptr);
 
     bool zorunlu() const { return Zorunlu; }
     void done(int sonuc) override;

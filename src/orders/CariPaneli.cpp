@@ -4,9 +4,9 @@
 #include "data/Baglanti.h"
 #include "data/IfadeKatalogu.h"
 #include "data/Sorgu.h"
-#include "data/TDataListeModul.h"
+#include "session/TDataListeModul.h"
 #include "data/VeritabaniHatasi.h"
-#include "login/TProgramUser.h"
+#include "session/TProgramUser.h"
 #include "orders/CariKartlari.h"
 #include "settings/TProperties.h"
 #include "ui/Simgeler.h"
@@ -282,7 +282,7 @@ bool CariPaneli::yukle()
                             q.deger(QStringLiteral("KOSUL_KODU")).toString(), q.deger(QStringLiteral("BAKIYE")).toDouble(),
                             q.deger(QStringLiteral("GECIKME")).toDouble()});
     } catch (const VeritabaniHatasi &e) {
-        MesajGoster(QStringLiteral("Hata : ") + e.motorMesaji(), 1);
+        MesajGoster(QStringLiteral("Hata : ") + e.motorMesaji(), MesajTuru::Dikkat);
         return false;
     }
     m_kartlar->doldur(std::move(kartlar));

@@ -5,6 +5,8 @@
 
 #include <QSqlRecord>
 #include <QVariant>
+#include <type_traits>
+#include <variant>
 
 namespace {
 
@@ -100,6 +102,109 @@ private:
     const QSqlRecord &m_kayit;
 };
 
+// The tb_ayarlar columns that fill a TProperties field as they are, one line a setting: the
+// column, the field (its type says how the column is read) and, for a flag, whether it is a
+// bit or an "E"/"H" text.
+enum class Okuma { Duz, Evet };
+struct AyarAlani
+{
+    const char *kolon;
+    std::variant<QString TProperties::*, bool TProperties::*, int TProperties::*, double TProperties::*> alan;
+    Okuma okuma = Okuma::Duz;
+};
+
+const AyarAlani AyarAlanlari[] = {
+    {"teccat_adres", &TProperties::katalogAdresi},
+    {"VTSUNUCU_ADRES", &TProperties::vtHostName},
+    {"VTSUNUCU_USER", &TProperties::vtUserName},
+    {"vtsunucu_dbase", &TProperties::AktarimSirketi},
+    {"WEBADRESI", &TProperties::websiteadresi},
+    {"SERINO", &TProperties::SeriNo},
+    {"VERSIYON", &TProperties::Versiyon},
+    {"YAZIHIZI", &TProperties::YaziHizi},
+    {"ISK1NAME", &TProperties::IskKolon1},
+    {"ISK2NAME", &TProperties::IskKolon2},
+    {"ISK3NAME", &TProperties::IskKolon3},
+    {"ISK4NAME", &TProperties::IskKolon4},
+    {"ISK5NAME", &TProperties::IskKolon5},
+    {"ISK6NAME", &TProperties::IskKolon6},
+    {"ISK7NAME", &TProperties::IskKolon7},
+    {"KMPISKONTOSU", &TProperties::KmpIskontosu},
+    {"CEPISKNAME", &TProperties::CepIsk},
+    {"DOVIZ_ISVISIBLE", &TProperties::DovizVisible},
+    {"HDOKUM_ISPASSWORD", &TProperties::IsHesapPassword},
+    {"ISIRSALIYE", &TProperties::IsIrsaliye},
+    {"FATURA_KILIT", &TProperties::FaturaKilit},
+    {"ISSEPETSORGU", &TProperties::IsSepetSorgu},
+    {"ISPRINTCHECK", &TProperties::IsPrintCheck},
+    {"FATURA_MESAJ", &TProperties::FaturaMesaj},
+    {"TUM_KILIT", &TProperties::TumKilit},
+    {"TUM_MESAJ", &TProperties::TumMesaj},
+    {"PRG_BASLIK", &TProperties::Company},
+    {"ISMINSIPARIS", &TProperties::MinSiparisGelsin},
+    {"ISPLSCHANGE", &TProperties::IsPlasiyerChange},
+    {"IS_SIPARISLIMIT", &TProperties::SiparisLimitAktif},
+    {"IS_KARGOLIMIT", &TProperties::KargoLimitAktif},
+    {"SIPARIS_LIMITMESAJ", &TProperties::SiparisLimitMesaj},
+    {"KARGO_LIMITMESAJ", &TProperties::KargoLimitMesaj},
+    {"SIPARIS_LIMITTUTAR", &TProperties::SiparisLimitTutar},
+    {"KARGO_LIMITTUTAR", &TProperties::KargoLimitTutar},
+    {"IRSALIYE_OZELDIZAYN", &TProperties::IrsaliyeOzelBasim},
+    {"KDVDAHIL", &TProperties::KdvDahil},
+    {"ISSIPARISBAKIYE", &TProperties::SiparisBakiyeGorunsun},
+    {"WEBOEM", &TProperties::WebOem},
+    {"BANNER_SURE", &TProperties::BannerSure},
+    {"YAZI_TEKRAR", &TProperties::YYaziTekrar},
+    {"VADE_UYARI", &TProperties::Vade_UyariSistemi},
+    {"VADE_ALTLIMIT", &TProperties::Vade_AltLimit},
+    {"VADE_GECMISGUN", &TProperties::Vade_GecmisGun},
+    {"VADE_MESAJ", &TProperties::Vade_Mesaj},
+    {"ISBAKIYETAKIBI", &TProperties::BakiyeTakibi},
+    {"ISKALEMNOT", &TProperties::KalemNot},
+    {"COKLUCARI", &TProperties::CokluCari},
+    {"PROJE_KODU", &TProperties::ProjeKodu},
+    {"IS_PROJE", &TProperties::ProjeAktif},
+    {"AKTARIM_TIPI", &TProperties::AktarimTipi},
+    {"DEK_SERINO", &TProperties::DekSeriNo},
+    {"IS_AKTARIM", &TProperties::AktarimAktif},
+    {"MUADILVARYOK", &TProperties::MuadilVarYok},
+    {"EKRAN_KARARTMA", &TProperties::EkrarKarartma},
+    {"MUADIL_AYRIEKRAN", &TProperties::MuadilUygulama},
+    {"YOKSA_MUADILGOSTER", &TProperties::YoksaMuadilGoster},
+    {"IS_COKLUSUBE", &TProperties::IsCokluSube},
+    {"PUAN_AKTIF", &TProperties::PuanUygulamasi},
+    {"PUAN_URUN", &TProperties::PuanDeger},
+    {"MUADILCOKLUEKLEME", &TProperties::MuadilCokluEkleme},
+    {"SIPARIS_DEGISIM", &TProperties::SiparisDegisim},
+    {"SIPARIS_ISKONTODEGISTIREMESIN", &TProperties::SiparisIskontoDegistiremesin},
+    {"SANALPOS_EXTERNAL", &TProperties::PosExternal},
+    {"IADE_AKTIF", &TProperties::IadeAktif},
+    {"CEKSENET_BUGUN_UYARI", &TProperties::CekSenetBugunUyari},
+    {"IADEURL", &TProperties::IadeUrl},
+    {"SEPET_HIZLICARI", &TProperties::SepetRehber_HizliCari},
+    {"AYLIKBORC_GOSTER", &TProperties::AylikBorcGoster},
+    {"STOKBAKIYECOLON", &TProperties::StokDurum},
+    {"STOKBAKIYECAPTION1", &TProperties::StokDurumCaption},
+    {"STOKBAKIYECAPTION2", &TProperties::StokDurumCaption1},
+    {"STOKBAKIYECAPTION3", &TProperties::StokDurumCaption2},
+    {"STOKBAKIYECAPTION4", &TProperties::StokDurumCaption3},
+    {"ISKAMPANYA", &TProperties::KampanyaSekmesi},
+    {"KAMPANYA_ADRES", &TProperties::KampanyaWeAdres},
+    {"DUYURU_ADRES", &TProperties::DuyuruWebAdres},
+    {"IS_YOLDASIPMIKTARI", &TProperties::YoldaSiparisMiktari},
+    {"NETSISAKTARIM_YAZDIRMA", &TProperties::NetsisAktarim_Yazdirma},
+    {"NETSISAKTARIM_HATAGEC", &TProperties::NetsisAktarim_HataGec},
+    {"SANALPOS_ISACTIVE", &TProperties::SanalPos},
+    {"SANALPOS_WEB_ADRESYENI", &TProperties::SanalPosUrl},
+    {"SERIOTOGELSIN", &TProperties::SeriOtomatik, Okuma::Evet},
+    {"MUHASEBEONAY", &TProperties::MuhasebeOnay, Okuma::Evet},
+    // YASLANDIRMA is not read: the aging tab follows YASLANDIRMACIKSIN alone.
+    {"YASLANDIRMACIKSIN", &TProperties::Yaslandirma, Okuma::Evet},
+    {"ALTBANNER", &TProperties::FooterIsActive, Okuma::Evet},
+    {"MUADILGELSIN", &TProperties::MuadilGelsin, Okuma::Evet},
+    {"SIPARIS_UYARISI", &TProperties::SiparisUyarisi, Okuma::Evet},
+};
+
 } // namespace
 
 std::optional<QColor> TColorRenk(qint64 tcolor)
@@ -121,96 +226,31 @@ EkranAyarlari AyarlarKaydiniUygula(const QSqlRecord &kayit, TProperties &a)
 {
     const Satir s(kayit);
     EkranAyarlari e;
+    for (const AyarAlani &ayar : AyarAlanlari) {
+        std::visit(
+            [&](auto alan) {
+                using Tur = std::remove_reference_t<decltype(a.*alan)>;
+                if constexpr (std::is_same_v<Tur, QString>)
+                    a.*alan = s.metin(ayar.kolon);
+                else if constexpr (std::is_same_v<Tur, bool>)
+                    a.*alan = ayar.okuma == Okuma::Evet ? s.evet(ayar.kolon) : s.bit(ayar.kolon);
+                else if constexpr (std::is_same_v<Tur, int>)
+                    a.*alan = s.tamsayi(ayar.kolon);
+                else
+                    a.*alan = s.ondalik(ayar.kolon);
+            },
+            ayar.alan);
+    }
 
-    a.katalogAdresi = s.metin("teccat_adres");
     e.katalogButonuGorunur = s.bit("ISKATALOG");
     e.katalogButonBasligi = s.metin("KATALOG_NAME");
-    a.vtHostName = s.metin("VTSUNUCU_ADRES");
-    a.vtUserName = s.metin("VTSUNUCU_USER");
     a.vtPassword = KodCoz(s.metin("VTSUNUCU_PASSWORD"));
-    a.AktarimSirketi = s.metin("vtsunucu_dbase");
-    a.websiteadresi = s.metin("WEBADRESI");
-    a.SeriNo = s.metin("SERINO");
-    a.Versiyon = s.metin("VERSIYON");
-    a.YaziHizi = s.tamsayi("YAZIHIZI");
-    a.IskKolon1 = s.metin("ISK1NAME");
-    a.IskKolon2 = s.metin("ISK2NAME");
-    a.IskKolon3 = s.metin("ISK3NAME");
-    a.IskKolon4 = s.metin("ISK4NAME");
-    a.IskKolon5 = s.metin("ISK5NAME");
-    a.IskKolon6 = s.metin("ISK6NAME");
-    a.IskKolon7 = s.metin("ISK7NAME");
-    a.KmpIskontosu = s.metin("KMPISKONTOSU");
-    a.CepIsk = s.metin("CEPISKNAME");
-    a.DovizVisible = s.bit("DOVIZ_ISVISIBLE");
-    a.IsHesapPassword = s.bit("HDOKUM_ISPASSWORD");
-    a.IsIrsaliye = s.bit("ISIRSALIYE");
-    a.FaturaKilit = s.bit("FATURA_KILIT");
-    a.IsSepetSorgu = s.bit("ISSEPETSORGU");
-    a.IsPrintCheck = s.bit("ISPRINTCHECK");
-    a.FaturaMesaj = s.metin("FATURA_MESAJ");
-    a.TumKilit = s.bit("TUM_KILIT");
-    a.TumMesaj = s.metin("TUM_MESAJ");
-    a.Company = s.metin("PRG_BASLIK");
-    a.MinSiparisGelsin = s.bit("ISMINSIPARIS");
-    a.IsPlasiyerChange = s.bit("ISPLSCHANGE");
-    a.SiparisLimitAktif = s.bit("IS_SIPARISLIMIT");
-    a.KargoLimitAktif = s.bit("IS_KARGOLIMIT");
-    a.SiparisLimitMesaj = s.metin("SIPARIS_LIMITMESAJ");
-    a.KargoLimitMesaj = s.metin("KARGO_LIMITMESAJ");
-    a.SiparisLimitTutar = s.ondalik("SIPARIS_LIMITTUTAR");
-    a.KargoLimitTutar = s.ondalik("KARGO_LIMITTUTAR");
-    a.IrsaliyeOzelBasim = s.bit("IRSALIYE_OZELDIZAYN");
-    a.KdvDahil = s.bit("KDVDAHIL");
-    a.SiparisBakiyeGorunsun = s.bit("ISSIPARISBAKIYE");
-    a.WebOem = s.bit("WEBOEM");
-    a.BannerSure = s.tamsayi("BANNER_SURE");
     // Fewer than 100 rounds makes the rotation restart too often; all three strips share it.
     a.BannerLeftTekrar = qMax(s.tamsayi("BANNER_TEKRAR"), 100);
     a.BannerRightTekrar = a.BannerLeftTekrar;
     a.FootherTekrar = a.BannerLeftTekrar;
-    a.YYaziTekrar = s.tamsayi("YAZI_TEKRAR");
-    a.Vade_UyariSistemi = s.bit("VADE_UYARI");
-    a.Vade_AltLimit = s.ondalik("VADE_ALTLIMIT");
-    a.Vade_GecmisGun = s.tamsayi("VADE_GECMISGUN");
-    a.Vade_Mesaj = s.metin("VADE_MESAJ");
-    a.BakiyeTakibi = s.bit("ISBAKIYETAKIBI");
-    a.KalemNot = s.bit("ISKALEMNOT");
-    a.CokluCari = s.bit("COKLUCARI");
-    a.ProjeKodu = s.metin("PROJE_KODU");
-    a.ProjeAktif = s.bit("IS_PROJE");
-    a.AktarimTipi = s.metin("AKTARIM_TIPI");
-    a.DekSeriNo = s.metin("DEK_SERINO");
-    a.AktarimAktif = s.bit("IS_AKTARIM");
-    a.MuadilVarYok = s.bit("MUADILVARYOK");
-    a.EkrarKarartma = s.bit("EKRAN_KARARTMA");
-    a.MuadilUygulama = s.bit("MUADIL_AYRIEKRAN");
-    a.YoksaMuadilGoster = s.bit("YOKSA_MUADILGOSTER");
     e.durumCubuguBilgisi = s.metin("PRG_BILGI");
-    a.IsCokluSube = s.bit("IS_COKLUSUBE");
-    a.PuanUygulamasi = s.bit("PUAN_AKTIF");
-    a.PuanDeger = s.bit("PUAN_URUN");
-    a.MuadilCokluEkleme = s.bit("MUADILCOKLUEKLEME");
-    a.SiparisDegisim = s.bit("SIPARIS_DEGISIM");
-    a.SiparisIskontoDegistiremesin = s.bit("SIPARIS_ISKONTODEGISTIREMESIN");
-    a.PosExternal = s.bit("SANALPOS_EXTERNAL");
-    a.IadeAktif = s.bit("IADE_AKTIF");
-    a.CekSenetBugunUyari = s.bit("CEKSENET_BUGUN_UYARI");
-    a.IadeUrl = s.metin("IADEURL");
-    a.SepetRehber_HizliCari = s.bit("SEPET_HIZLICARI");
-    a.AylikBorcGoster = s.bit("AYLIKBORC_GOSTER");
-    a.StokDurum = s.tamsayi("STOKBAKIYECOLON");
-    a.StokDurumCaption = s.metin("STOKBAKIYECAPTION1");
-    a.StokDurumCaption1 = s.metin("STOKBAKIYECAPTION2");
-    a.StokDurumCaption2 = s.metin("STOKBAKIYECAPTION3");
-    a.StokDurumCaption3 = s.metin("STOKBAKIYECAPTION4");
-    a.KampanyaSekmesi = s.bit("ISKAMPANYA");
-    a.KampanyaWeAdres = s.metin("KAMPANYA_ADRES");
-    a.DuyuruWebAdres = s.metin("DUYURU_ADRES");
     e.karsilanabilirToplamlarGorunur = s.bit("SEPET_KARSILANABILIR");
-    a.YoldaSiparisMiktari = s.bit("IS_YOLDASIPMIKTARI");
-    a.NetsisAktarim_Yazdirma = s.bit("NETSISAKTARIM_YAZDIRMA");
-    a.NetsisAktarim_HataGec = s.bit("NETSISAKTARIM_HATAGEC");
 
     e.kampanyaButonuGorunur = a.KampanyaSekmesi;
     e.aylikCariGorunur = a.AylikBorcGoster;
@@ -228,30 +268,17 @@ EkranAyarlari AyarlarKaydiniUygula(const QSqlRecord &kayit, TProperties &a)
 
     e.iadeButonuGorunur = a.IadeAktif;
     e.posGizle = a.PosExternal;
-
-    a.SanalPos = s.bit("SANALPOS_ISACTIVE");
-    a.SanalPosUrl = s.metin("SANALPOS_WEB_ADRESYENI");
-
     e.sevkiyatYeriGorunur = a.IsCokluSube;
-
-    a.SeriOtomatik = s.evet("SERIOTOGELSIN");
-    a.MuhasebeOnay = s.evet("MUHASEBEONAY");
-    // YASLANDIRMA is not read: the aging tab follows YASLANDIRMACIKSIN alone.
-    a.Yaslandirma = s.evet("YASLANDIRMACIKSIN");
 
     e.musteriAdiGorunur = s.evet("MUSTERIISIM");
     e.yuruyenYaziAktif = s.evet("YURUYENYAZI");
     e.posResmi = s.baytlar("POS_IMAGE");
 
-    a.FooterIsActive = s.evet("ALTBANNER");
     e.footerAktif = a.FooterIsActive;
     if (e.footerAktif)
         e.footerAraligiMs = qMax(a.BannerSure, 0) * 1000;
 
     e.iskontoPaneliGorunur = s.evet("FIYATSEKMESI");
-
-    a.MuadilGelsin = s.evet("MUADILGELSIN");
-    a.SiparisUyarisi = s.evet("SIPARIS_UYARISI");
 
     e.bannerAktif = s.evet("USTBANNER");
     if (e.bannerAktif)

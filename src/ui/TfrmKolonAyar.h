@@ -1,14 +1,11 @@
 #pragma once
 #include <QDialog>
 #include <QHash>
-#include <functional>
 
-class Baglanti;
+class Oturum;
 class QCheckBox;
 class QDoubleSpinBox;
 class QLineEdit;
-class TProgramUser;
-class TProperties;
 
 // "Ayarlar": which columns of the product search grid this user sees, stored with the
 // user (tb_carisabit for a customer workstation, tb_plasiyer for a representative).
@@ -20,9 +17,7 @@ class TfrmKolonAyar : public QDialog
 {
     Q_OBJECT
 public:
-    // GetGridValues reapplies the search grid's columns after a save.
-    TfrmKolonAyar(Baglanti &db, const TProgramUser &kullanici, const TProperties &ayarlar,
-                  std::function<void()> GetGridValues, QWidget *parent = nullptr);
+    explicit TfrmKolonAyar(Oturum &oturum, QWidget *parent = nullptr);
 
     // The value a check row stands for now: 0, 1 or 2.
     int satirDegeri(const QString &satirAdi) const;
@@ -30,17 +25,17 @@ public:
 public slots:
     void btnSepeteEkleClick(); // "Kaydet"
 
+signals:
+    // The settings were written: the search grid takes its columns again.
+    void kaydedildi();
+
 protected:
     void showEvent(QShowEvent *olay) override;
 
 private:
     void yukle();
-    bool plasiyerMi() const;
 
-    Baglanti &m_db;
-    const TProgramUser &m_kullanici;
-    const TProperties &m_ayarlar;
-    std::function<void()> m_GetGridValues;
+    Oturum &m_oturum;
     QLineEdit *m_edtBaslik;
     QDoubleSpinBox *m_numCarpan;
     QDoubleSpinBox *m_numIskCarpan;

@@ -1,8 +1,10 @@
 #include "PencereSurucu.h"
 #include "app/TfrmListeMain.h"
+#include "login/GirisAdimlari.h"
 #include "login/GirisTestOrtami.h"
 
 #include "data/Sorgu.h"
+#include "session/Oturum.h"
 
 #include <QAction>
 #include <QLabel>
@@ -24,9 +26,10 @@ protected:
     void SetUp() override
     {
         GirisTestOrtami::SetUp();
-        m_pencere = std::make_unique<TfrmListeMain>();
-        m_veri = std::make_unique<TDataListeModul>(m_pencere->ayarlar(), m_pencere->kullanici());
-        m_pencere->veriModuluAyarla(m_veri.get());
+        m_pencere = std::make_unique<TfrmListeMain>(*m_oturum);
+        girisAdimlariniEkle(m_pencere->baslangicSirasi(), *m_oturum, [this] { return m_pencere->preloader(); },
+                            m_pencere.get(), [this](const QString &kod) { m_pencere->MusteriYukle(kod); });
+        m_veri = &m_oturum->veri();
     }
 
     // Types a code and a password into the login dialog once it is open and presses "Giriş".
@@ -106,7 +109,7 @@ protected:
     }
 
     std::unique_ptr<TfrmListeMain> m_pencere;
-    std::unique_ptr<TDataListeModul> m_veri;
+    TDataListeModul *m_veri = nullptr;
 };
 
 TEST_F(BaslangicTest, CustomerLogsInAndTheWindowShowsTheCustomer)

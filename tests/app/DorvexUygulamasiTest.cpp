@@ -3,12 +3,12 @@
 #include "app/DorvexUygulamasi.h"
 #include "app/TfrmListeMain.h"
 #include "app/UygulamaHatasiBaglantisi.h"
-#include "app/YardimciPencereler.h"
+#include "ui/YardimciPencereler.h"
 #include "common/IniDosyasi.h"
-#include "common/TfrmHata.h"
-#include "common/UygulamaHatasi.h"
+#include "ui/TfrmHata.h"
+#include "ui/UygulamaHatasi.h"
 #include "data/VeritabaniHatasi.h"
-#include "login/TProgramUser.h"
+#include "session/Oturum.h"
 #include "settings/TProperties.h"
 
 #include <QLineEdit>
@@ -51,7 +51,8 @@ TEST(DorvexUygulamasiTest, MainWindowGivesTheHandlerItsCaptionCustomerAndSecrets
     IniYaz("Ayarlar.ini", "Mail", "Pass", sifreli);
     IniYaz("Ayarlar.ini", "Mail", "Host", "smtp.melvo.local");
 
-    TfrmListeMain pencere;
+    Oturum oturum;
+    TfrmListeMain pencere(oturum);
     TfrmPreloader bekleme;
     pencere.yardimciPencereleriAyarla(&bekleme, nullptr);
     pencere.setWindowTitle("Melvo Oto");

@@ -4,11 +4,11 @@
 #include "appdb/SemaKurucu.h"
 #include "appdb/UygulamaVeritabani.h"
 #include "data/Sorgu.h"
-#include "data/TDataListeModul.h"
-#include "login/TProgramUser.h"
-#include "app/YardimciPencereler.h"
+#include "session/Oturum.h"
+#include "session/TProgramUser.h"
+#include "ui/YardimciPencereler.h"
 #include "common/Kodlama.h"
-#include "common/MasaustuUyarisi.h"
+#include "ui/MasaustuUyarisi.h"
 #include "common/Mesajlar.h"
 #include "common/ProgramKlasoru.h"
 #include "common/SurecBayraklari.h"
@@ -45,19 +45,21 @@ protected:
         SurecBayraklari::OturumAcik = false;
     }
 
-    // A window with its data module on a fresh SQLite database that has the schema.
+    // A window and its session on a fresh SQLite database that has the schema.
     struct PencereVeVeri
     {
+        std::unique_ptr<Oturum> oturum;
         std::unique_ptr<TfrmListeMain> pencere;
-        std::unique_ptr<TDataListeModul> veri;
+        TDataListeModul *veri = nullptr;
     };
     PencereVeVeri veritabaniylePencere(const char *veritabani)
     {
         UygulamaVeritabani::hazirla();
         EXPECT_TRUE(TProperties::DemoAyarlariYaz(m_klasor.yol(), "dorvex", "dorvex", veritabani));
-        PencereVeVeri p{std::make_unique<TfrmListeMain>(), nullptr};
-        p.veri = std::make_unique<TDataListeModul>(p.pencere->ayarlar(), p.pencere->kullanici());
-        p.pencere->veriModuluAyarla(p.veri.get());
+        PencereVeVeri p;
+        p.oturum = std::make_unique<Oturum>();
+        p.pencere = std::make_unique<TfrmListeMain>(*p.oturum);
+        p.veri = &p.oturum->veri();
         p.veri->dbSirket().ac();
         SemaKurucu::kur(p.veri->dbSirket());
         return p;
@@ -71,7 +73,8 @@ protected:
 
 TEST_F(TfrmListeMainTest, WorkAreaHoldsEveryPageInOrderAndTheToolbarSwitchesThem)
 {
-    TfrmListeMain pencere;
+    Oturum oturum;
+    TfrmListeMain pencere(oturum);
     QTabWidget *alan = pencere.isAlani();
     ASSERT_EQ(alan->objectName(), "pgcWorkArea");
     const QStringList beklenen = {"tabArama", "tabSepet", "tabSiparis", "tabStok", "tabKampanya", "tabTeccat",
@@ -97,7 +100,8 @@ TEST_F(TfrmListeMainTest, WorkAreaHoldsEveryPageInOrderAndTheToolbarSwitchesThem
 
 TEST_F(TfrmListeMainTest, EveryTimerIsCreatedDisabledWithItsInterval)
 {
-    TfrmListeMain pencere;
+    Oturum oturum;
+    TfrmListeMain pencere(oturum);
     const std::pair<const char *, int> beklenen[] = {
         {"tmrTakipListesi", 3600000}, {"tmrReklam", 405000},     {"tmrReklam2", 360000},
         {"tmrSiparisOnay", 60000},    {"tmrYuruyenYazi", 30000}, {"tmrBannerLeft", 18000},
@@ -138,7 +142,8 @@ TEST_F(TfrmListeMainTest, CloseQuestionFlow)
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.ad);
-        TfrmListeMain pencere;
+        Oturum oturum;
+        TfrmListeMain pencere(oturum);
         pencere.show();
         pencere.ayarlar().IsSepetSorgu = d.sepetSorgu;
         if (d.sepet >= 0)
@@ -161,7 +166,8 @@ TEST_F(TfrmListeMainTest, CloseQuestionFlow)
 TEST_F(TfrmListeMainTest, ClosingStopsTimersAndTheLayoutSurvivesARestart)
 {
     {
-        TfrmListeMain pencere;
+        Oturum oturum;
+        TfrmListeMain pencere(oturum);
         pencere.show();
         pencere.resize(1111, 777);
         auto *zamanlayici = pencere.findChild<QTimer *>("tmrReklam");
@@ -169,13 +175,15 @@ TEST_F(TfrmListeMainTest, ClosingStopsTimersAndTheLayoutSurvivesARestart)
         pencere.close();
         EXPECT_FALSE(zamanlayici->isActive());
     }
-    TfrmListeMain yeniden;
+    Oturum yeniOturum;
+    TfrmListeMain yeniden(yeniOturum);
     EXPECT_EQ(yeniden.size(), QSize(1111, 777));
 }
 
 TEST_F(TfrmListeMainTest, WheelOverAGridScrollsOneRowAndLeavesOtherControlsAlone)
 {
-    TfrmListeMain pencere;
+    Oturum oturum;
+    TfrmListeMain pencere(oturum);
     QStandardItemModel model(200, 3);
     auto *tablo = new QTableView(pencere.isAlani()->widget(0));
     tablo->setModel(&model);
@@ -198,7 +206,8 @@ TEST_F(TfrmListeMainTest, WheelOverAGridScrollsOneRowAndLeavesOtherControlsAlone
 
 TEST_F(TfrmListeMainTest, BannerAndFooterArrowsSitAtTheRightEnd)
 {
-    TfrmListeMain pencere;
+    Oturum oturum;
+    TfrmListeMain pencere(oturum);
     auto *banner = pencere.findChild<QWidget *>("pnlBanner");
     auto *footer = pencere.findChild<QWidget *>("imgFooter");
     banner->show();
@@ -215,7 +224,8 @@ TEST_F(TfrmListeMainTest, BannerAndFooterArrowsSitAtTheRightEnd)
 TEST_F(TfrmListeMainTest, ModalDialogsDimTheScreenOnlyWhenSwitchedOn)
 {
     for (const bool karartma : {false, true}) {
-        TfrmListeMain pencere;
+        Oturum oturum;
+        TfrmListeMain pencere(oturum);
         TFormArkaplan arkaplan;
         pencere.yardimciPencereleriAyarla(nullptr, &arkaplan);
         pencere.ayarlar().EkrarKarartma = karartma;
@@ -237,7 +247,8 @@ TEST_F(TfrmListeMainTest, ModalDialogsDimTheScreenOnlyWhenSwitchedOn)
 
 TEST_F(TfrmListeMainTest, ClickOnANewOrderAlertOpensTheSalesSupportDesk)
 {
-    TfrmListeMain pencere;
+    Oturum oturum;
+    TfrmListeMain pencere(oturum);
     pencere.show();
     PopupMessage("Onay bekleyen sipariş", "1");
     TfrmPopup *uyari = nullptr;
@@ -251,7 +262,7 @@ TEST_F(TfrmListeMainTest, ClickOnANewOrderAlertOpensTheSalesSupportDesk)
 
 TEST_F(TfrmListeMainTest, SettingsTableSwitchesTheWindowAndUserTypeStepsRunWithoutARow)
 {
-    auto [pencereSahibi, veriSahibi] = veritabaniylePencere("ayarlar");
+    auto [oturumSahibi, pencereSahibi, veriSahibi] = veritabaniylePencere("ayarlar");
     TfrmListeMain &pencere = *pencereSahibi;
     TDataListeModul &veri = *veriSahibi;
     Sorgu satir(veri.dbSirket(), "INSERT INTO tb_ayarlar (ISKATALOG, KATALOG_NAME, PRG_BILGI, ISKAMPANYA, IADE_AKTIF,"
@@ -259,7 +270,7 @@ TEST_F(TfrmListeMainTest, SettingsTableSwitchesTheWindowAndUserTypeStepsRunWitho
                                  " 'Destek hattı 0212 000 00 00', TRUE, TRUE, 'H', 'Dorvex B2B', 40)");
     satir.calistir();
 
-    pencere.kullanici().KullaniciTipi = 2;
+    pencere.kullanici().KullaniciTipi = KullaniciTuru::Yonetim;
     pencere.AyarlarYukle();
     EXPECT_TRUE(pencere.dugmeGorunurMu("btnTaccat"));
     EXPECT_EQ(pencere.findChild<QToolButton *>("btnTaccat")->text(), "Kataloğumuz");
@@ -274,9 +285,11 @@ TEST_F(TfrmListeMainTest, SettingsTableSwitchesTheWindowAndUserTypeStepsRunWitho
 
     Sorgu sil(veri.dbSirket(), "DELETE FROM tb_ayarlar");
     sil.calistir();
-    TfrmListeMain bos;
-    bos.veriModuluAyarla(&veri);
-    bos.kullanici().Plasiyermi = "E";
+    // Another session on the same database, whose settings have not been read.
+    Oturum bosOturum;
+    bosOturum.dbSirket().ac();
+    TfrmListeMain bos(bosOturum);
+    bos.kullanici().Plasiyermi = true;
     bos.AyarlarYukle();
     EXPECT_FALSE(bos.dugmeGorunurMu("btnTaccat"));
     EXPECT_TRUE(bos.dugmeGorunurMu("btnPlasiyer"));
@@ -286,7 +299,7 @@ TEST_F(TfrmListeMainTest, SettingsTableSwitchesTheWindowAndUserTypeStepsRunWitho
 
 TEST_F(TfrmListeMainTest, ClosingAfterALoginLogsTheSessionOut)
 {
-    auto [pencereSahibi, veriSahibi] = veritabaniylePencere("cikis");
+    auto [oturumSahibi, pencereSahibi, veriSahibi] = veritabaniylePencere("cikis");
     TfrmListeMain &pencere = *pencereSahibi;
     TDataListeModul &veri = *veriSahibi;
     Sorgu cari(veri.dbSirket(), "INSERT INTO tb_carisabit (cari_kod, cari_isim, PLASIYER_KODU, KOSUL_KODU, sifre1)"
@@ -310,7 +323,7 @@ TEST_F(TfrmListeMainTest, ClosingAfterALoginLogsTheSessionOut)
 
 TEST_F(TfrmListeMainTest, CurrentCustomerFillsTheNameBarAndTheStatusBar)
 {
-    auto [pencereSahibi, veriSahibi] = veritabaniylePencere("musteri");
+    auto [oturumSahibi, pencereSahibi, veriSahibi] = veritabaniylePencere("musteri");
     TfrmListeMain &pencere = *pencereSahibi;
     Sorgu cari(veriSahibi->dbSirket(), "INSERT INTO tb_carisabit (cari_kod, cari_isim, KOSUL_KODU, TEL1, CARI_DURUMU,"
                                        " AYNICARI) VALUES ('C7', 'Çağlar Oto Yedek Parça', 'K03', '0312 555 12 12', 'B', 'G1')");

@@ -1,6 +1,6 @@
 #pragma once
 #include "appdb/SemaliMotorTesti.h"
-#include "appdb/demo/DemoDunyasi.h"
+#include "demo/DemoDunyasi.h"
 #include "common/Mesajlar.h"
 #include "data/Sorgu.h"
 

@@ -1,6 +1,6 @@
 #include "appdb/SemaKurucu.h"
 #include "appdb/UygulamaVeritabani.h"
-#include "appdb/demo/DemoDunyasi.h"
+#include "demo/DemoDunyasi.h"
 #include "common/Kodlama.h"
 #include "common/Surum.h"
 #include "data/MotorTesti.h"

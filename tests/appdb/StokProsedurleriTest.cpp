@@ -1,5 +1,5 @@
 #include "appdb/DemoDunyaliMotorTesti.h"
-#include "appdb/demo/DemoDunyasi.h"
+#include "demo/DemoDunyasi.h"
 #include "appdb/prosedurler/StokProsedurleri.h"
 #include "data/Sorgu.h"
 

@@ -1,6 +1,6 @@
 #include "catalogue/AramaKolonlari.h"
 
-#include "login/TProgramUser.h"
+#include "session/TProgramUser.h"
 
 #include <gtest/gtest.h>
 
@@ -104,8 +104,8 @@ TEST(AramaKolonlariTest, WarehouseColumnsFollowStokDurum)
 TEST(AramaKolonlariTest, EditionPreset)
 {
     TProgramUser plasiyer;
-    plasiyer.Plasiyermi = "E";
-    plasiyer.KullaniciTipi = 2;
+    plasiyer.Plasiyermi = true;
+    plasiyer.KullaniciTipi = KullaniciTuru::Yonetim;
     TProgramUser musteri;
 
     for (const int bakiye : {0, 1}) {
@@ -127,7 +127,7 @@ TEST(AramaKolonlariTest, EditionPreset)
     EXPECT_FALSE(m.gorunur.value("grdAramaViewBakiye1", true));
     EXPECT_FALSE(m.gorunur.value("Grdv_Spt_Bakiye1", true));
 
-    plasiyer.KullaniciTipi = 1;
+    plasiyer.KullaniciTipi = KullaniciTuru::Plasiyer;
     AramaKolonDurumu p1 = aramaKolonDurumu(haritaSatiri(butunBayraklar(1)), 1, false, false);
     EXPECT_FALSE(aramaSurumAyari("Melvo", plasiyer, p1).stokHareketKomutu);
 

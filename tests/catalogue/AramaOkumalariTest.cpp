@@ -1,7 +1,7 @@
 #include "appdb/DemoDunyaliMotorTesti.h"
 #include "catalogue/AramaOkumalari.h"
 #include "common/Metin.h"
-#include "common/VarsayilanMetin.h"
+#include "ui/izgara/VarsayilanMetin.h"
 #include "data/Sorgu.h"
 #include "ui/izgara/IzgaraBicimi.h"
 

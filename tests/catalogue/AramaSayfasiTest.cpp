@@ -6,7 +6,7 @@
 #include "catalogue/UrunBilgiSeridi.h"
 #include "common/Mesajlar.h"
 #include "data/Sorgu.h"
-#include "login/TProgramUser.h"
+#include "session/Oturum.h"
 #include "settings/TProperties.h"
 #include "ui/izgara/IzgaraModeli.h"
 
@@ -31,20 +31,20 @@ protected:
         DemoDunyaliMotorTesti::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_kullanici.Plasiyermi = "H";
-        m_kullanici.CariKodu = "C0001";
-        m_kullanici.KullaniciKodu = "C0001";
-        m_kullanici.TerninalNo = 7;
-        m_ayarlar.StokDurum = 3;
-        m_sayfa = std::make_unique<AramaSayfasi>();
-        AramaSayfasiBaglami b;
-        b.db = &baglanti();
-        b.ayarlar = &m_ayarlar;
-        b.kullanici = &m_kullanici;
-        b.aktifSureDakika = [] { return 12.0; };
-        b.baglantiId = [] { return 345; };
-        m_sayfa->setBaglam(b);
-        m_sayfa->siparisEkle = [this](const QString &kod, const QString &kaynak) { m_sepet << kod + "/" + kaynak; };
+        // The page's session on the test's database, as after a customer's login 345 that
+        // has been in use for 12 minutes.
+        m_oturum = std::make_unique<Oturum>(baglanti().ayarlar());
+        m_oturum->dbSirket().ac();
+        m_oturum->veri().setBaglantiId(345);
+        m_oturum->calismaSuresi().ayarla(12 * 60 + 59);
+        m_oturum->kullanici().Plasiyermi = false;
+        m_oturum->kullanici().CariKodu = "C0001";
+        m_oturum->kullanici().KullaniciKodu = "C0001";
+        m_oturum->kullanici().TerninalNo = 7;
+        m_oturum->ayarlar().StokDurum = 3;
+        m_sayfa = std::make_unique<AramaSayfasi>(*m_oturum);
+        QObject::connect(m_sayfa.get(), &AramaSayfasi::sepeteEkleIstendi,
+                [this](const QString &kod, const QString &kaynak) { m_sepet << kod + "/" + kaynak; });
         m_sayfa->resize(1200, 700);
         m_sayfa->show();
         m_sayfa->activateWindow(); // the page's shortcuts (F3, F12) need an active window
@@ -54,6 +54,7 @@ protected:
     void TearDown() override
     {
         m_sayfa.reset();
+        m_oturum.reset();
         DemoDunyaliMotorTesti::TearDown();
     }
 
@@ -84,8 +85,7 @@ protected:
         return satirlar("SELECT KULLID, TERMINALNO, KISIT1, SONUC, AKTIFSURE, LOGINID, ZAMANI FROM TB_ARAMA ORDER BY ID");
     }
 
-    TProperties m_ayarlar;
-    TProgramUser m_kullanici;
+    std::unique_ptr<Oturum> m_oturum;
     std::unique_ptr<AramaSayfasi> m_sayfa;
     QStringList m_sepet;
 };
@@ -193,7 +193,7 @@ TEST_P(AramaSayfasiTest, YetkiKriterVeSonucYoklugununMesajlari)
     EXPECT_EQ(gunluk().last().value("SONUC").toInt(), 0);
 
     m_mesajlar.clear();
-    m_kullanici.Aramayapsin = false;
+    m_oturum->kullanici().Aramayapsin = false;
     hizliAra("007919");
     EXPECT_EQ(mesajMetinleri().join(QLatin1Char('|')).toStdString(), std::string("Arama yapma yetkiniz bulunmamaktadır"));
     EXPECT_EQ(gunluk().size(), onceki + 2);
@@ -264,9 +264,9 @@ TEST_P(AramaSayfasiTest, KolonAyarlariBasliklarVeSurumAyari)
     Sorgu q(baglanti(), "UPDATE tb_carisabit SET kl_bakiye = 2, kl_stok_durumu = 1, kl_baslik = 'Fiyatınız',"
                         " kl_sizin_fiyatiniz = 1, kl_liste_fiyati = 0 WHERE cari_kod = 'C0001'");
     q.calistir();
-    m_ayarlar.StokDurumCaption = "Stok";
-    m_ayarlar.StokDurumCaption1 = "Merkez";
-    m_ayarlar.IskKolon5 = "KMP %";
+    m_oturum->ayarlar().StokDurumCaption = "Stok";
+    m_oturum->ayarlar().StokDurumCaption1 = "Merkez";
+    m_oturum->ayarlar().IskKolon5 = "KMP %";
     m_sayfa->basliklariUygula();
     m_sayfa->GetGridValues();
     m_sayfa->surumAyariniUygula();

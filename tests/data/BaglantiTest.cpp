@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTimeZone>
 
 namespace {
@@ -99,6 +100,31 @@ TEST_P(BaglantiTest, SessionIsPrepared)
         EXPECT_EQ(tekDeger(baglanti(), QStringLiteral("SELECT current_setting('TimeZone')")),
                   QString::fromUtf8(QTimeZone::systemTimeZoneId()));
     }
+}
+
+// New settings (a new login) reopen the same object on another database, and on the other
+// engine when the settings name it: whoever holds the connection follows.
+TEST_P(BaglantiTest, NewSettingsReopenTheSameObjectElsewhere)
+{
+    Sorgu(baglanti(), QStringLiteral("CREATE TABLE tb_isaret (deger VARCHAR(10))")).calistir();
+    Sorgu(baglanti(), QStringLiteral("INSERT INTO tb_isaret VALUES ('burada')")).calistir();
+    QTemporaryDir klasor;
+    BaglantiAyarlari baska;
+    baska.veritabani = klasor.filePath(QStringLiteral("baska.db"));
+    baska.erpVeritabani = klasor.filePath(QStringLiteral("baska-netsis.db"));
+    Baglanti b(baska);
+    b.ac();
+    Sorgu(b, QStringLiteral("CREATE TABLE tb_isaret (deger VARCHAR(10))")).calistir();
+    EXPECT_EQ(tekDeger(b, QStringLiteral("SELECT COUNT(*) FROM tb_isaret")), QStringLiteral("0"));
+
+    BaglantiAyarlari hedef = baglanti().ayarlar();
+    hedef.uygulamaAdi = QStringLiteral("C1.t1.v1");
+    b.ayarlariDegistir(hedef);
+    EXPECT_FALSE(b.acikMi());
+    EXPECT_EQ(b.motor(), motor());
+    EXPECT_EQ(b.uygulamaAdi(), QStringLiteral("C1.t1.v1"));
+    b.ac();
+    EXPECT_EQ(tekDeger(b, QStringLiteral("SELECT deger FROM tb_isaret")), QStringLiteral("burada"));
 }
 
 TEST_P(BaglantiTest, TransactionsNest)

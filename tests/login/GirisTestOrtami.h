@@ -1,11 +1,10 @@
 #pragma once
 #include "GeciciProgramKlasoru.h"
-#include "appdb/demo/DemoKlasoru.h"
+#include "demo/DemoKlasoru.h"
 #include "common/IniDosyasi.h"
 #include "common/Mesajlar.h"
 #include "common/SurecBayraklari.h"
-#include "data/TDataListeModul.h"
-#include "login/TProgramUser.h"
+#include "session/Oturum.h"
 #include "settings/KurulumAyarlari.h"
 #include "settings/TProperties.h"
 
@@ -40,8 +39,7 @@ protected:
             m_mesajlar.append(olay);
             return true;
         });
-        m_ayarlar = std::make_unique<TProperties>();
-        m_modul = std::make_unique<TDataListeModul>(*m_ayarlar, m_kullanici);
+        m_oturum = std::make_unique<Oturum>();
     }
 
     void TearDown() override
@@ -61,8 +59,8 @@ protected:
     void veritabaniniKopar()
     {
         IniYaz("Ayarlar.ini", "Connect", "Engine", "postgresql");
-        IniYaz("Ayarlar.ini", "Connect", "Host", m_ayarlar->Sifrele("127.0.0.1"));
-        IniYaz("Ayarlar.ini", "Connect", "Port", m_ayarlar->Sifrele("9"));
+        IniYaz("Ayarlar.ini", "Connect", "Host", m_oturum->ayarlar().Sifrele("127.0.0.1"));
+        IniYaz("Ayarlar.ini", "Connect", "Port", m_oturum->ayarlar().Sifrele("9"));
     }
 
     QStringList mesajMetinleri() const
@@ -74,8 +72,6 @@ protected:
     }
 
     GeciciProgramKlasoru m_klasor;
-    TProgramUser m_kullanici;
-    std::unique_ptr<TProperties> m_ayarlar;
-    std::unique_ptr<TDataListeModul> m_modul;
+    std::unique_ptr<Oturum> m_oturum;
     QList<MesajOlayi> m_mesajlar;
 };

@@ -1,5 +1,5 @@
 #include "appdb/DemoDunyaliMotorTesti.h"
-#include "appdb/demo/DemoDunyasi.h"
+#include "demo/DemoDunyasi.h"
 #include "common/Mesajlar.h"
 #include "data/Sorgu.h"
 #include "login/TStokBilgi.h"
@@ -139,7 +139,7 @@ TEST_P(TStokBilgiTest, SepetKotrolReadsTheCustomersBasketRow)
         if (d.mesaj) {
             EXPECT_EQ(m_mesajlar[0].metin,
                       "Bu ürün P01 kullanıcı tarafından 2,5 adet eklenmiş değiştirmek üzeresiniz..");
-            EXPECT_EQ(m_mesajlar[0].mesajTuru, 1);
+            EXPECT_EQ(m_mesajlar[0].mesajTuru, MesajTuru::Dikkat);
         }
     }
 }

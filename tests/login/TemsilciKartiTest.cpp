@@ -1,4 +1,4 @@
-#include "common/KabukAc.h"
+#include "ui/KabukAc.h"
 #include "common/Mesajlar.h"
 #include "login/TemsilciKarti.h"
 

@@ -18,8 +18,8 @@ class TfrmGirisEkraniTest : public GirisTestOrtami
 protected:
     std::unique_ptr<TfrmGirisEkrani> pencere()
     {
-        auto p = std::make_unique<TfrmGirisEkrani>(*m_modul, *m_ayarlar, m_kullanici, nullptr);
-        p->musteriYukle = [this](const QString &kod) { m_yuklenenler << kod; };
+        auto p = std::make_unique<TfrmGirisEkrani>(*m_oturum, nullptr);
+        QObject::connect(p.get(), &TfrmGirisEkrani::musteriGirisYapti, [this](const QString &kod) { m_yuklenenler << kod; });
         p->show();
         return p;
     }
@@ -96,13 +96,13 @@ TEST_P(TfrmGirisEkraniSonucTest, ShowsItsMessageAndDecidesWhetherTheDialogStaysO
     } else {
         ASSERT_EQ(m_mesajlar.size(), 1) << mesajMetinleri().join('|').toStdString();
         EXPECT_EQ(m_mesajlar.first().metin, QString::fromUtf8(d.mesaj));
-        EXPECT_EQ(m_mesajlar.first().mesajTuru, 1);
+        EXPECT_EQ(m_mesajlar.first().mesajTuru, MesajTuru::Dikkat);
     }
     EXPECT_EQ(p->isVisible(), d.acikKalir);
     EXPECT_EQ(SurecBayraklari::OturumAcik, d.oturumAcik);
     EXPECT_EQ(SurecBayraklari::IlkSifreDegisimi, d.ilkSifre);
     if (d.oturumAcik) {
-        EXPECT_EQ(m_kullanici.KullaniciKodu, d.kod);
+        EXPECT_EQ(m_oturum->kullanici().KullaniciKodu, d.kod);
         EXPECT_EQ(m_yuklenenler, QStringList{d.kod});
         EXPECT_EQ(IniOku("Ayarlar.ini", "Giris", "bayi_kodu"), d.kod);
         EXPECT_EQ(IniOku("Ayarlar.ini", "Giris", "Terminal"), QString::number(d.terminal));
@@ -183,13 +183,13 @@ TEST_F(TfrmGirisEkraniTest, CloseRequestsWhileALoginRunsAreIgnored)
 {
     auto p = pencere();
     int girisler = 0;
-    p->musteriYukle = [&](const QString &) {
+    QObject::connect(p.get(), &TfrmGirisEkrani::musteriGirisYapti, [&](const QString &) {
         ++girisler;
         // Still inside the login: neither a second "Giriş" nor a cancel may act.
         p->findChild<QPushButton *>("btnEvet")->click();
         p->reject();
         EXPECT_TRUE(p->isVisible());
-    };
+    });
     gir(*p, "C0001", "1234");
     EXPECT_EQ(girisler, 1);
     EXPECT_FALSE(p->isVisible());
@@ -238,7 +238,7 @@ TEST_F(TfrmGirisEkraniTest, MissingSupportToolIsReported)
     emit p->findChild<QLabel *>("LinkLabel")->linkActivated("#");
     ASSERT_EQ(m_mesajlar.size(), 1);
     EXPECT_TRUE(m_mesajlar.first().metin.contains("YokBoyleBirProgram"));
-    EXPECT_EQ(m_mesajlar.first().mesajTuru, 1);
+    EXPECT_EQ(m_mesajlar.first().mesajTuru, MesajTuru::Dikkat);
 }
 
 }

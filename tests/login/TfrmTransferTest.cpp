@@ -19,12 +19,12 @@ bool acikGorunuyor(const TfrmTransfer &p, const char *satir)
 
 TEST_F(TfrmTransferTest, LampsFollowTheServicePortAndTheDatabase)
 {
-    IniYaz("Ayarlar.ini", "Connect", "Host", m_ayarlar->Sifrele("127.0.0.1"));
+    IniYaz("Ayarlar.ini", "Connect", "Host", m_oturum->ayarlar().Sifrele("127.0.0.1"));
     QTcpServer servis;
     if (!servis.listen(QHostAddress::LocalHost, TfrmTransfer::ZevPort))
         GTEST_SKIP() << "port " << TfrmTransfer::ZevPort << " is in use";
 
-    TfrmTransfer p(*m_modul, *m_ayarlar);
+    TfrmTransfer p(*m_oturum);
     EXPECT_EQ(p.windowTitle(), "Port Kontrol");
     EXPECT_EQ(p.findChild<QPushButton *>("btnTamam")->text(), "Tamam");
     EXPECT_EQ(p.findChild<QLabel *>("lblInternet")->text(), "İnternet");

@@ -16,17 +16,17 @@ protected:
     // Logs in through the data module (which opens dbSirket and fills the user).
     void girisYap(const QString &kod, int girisSekli)
     {
-        m_kullanici.TerninalNo = 1;
-        ASSERT_EQ(m_modul->KullaniciGirisTest(kod, "1234", false, girisSekli), TDataListeModul::Basarili);
-        m_kullanici.KullaniciKodu = kod;
+        m_oturum->kullanici().TerninalNo = 1;
+        ASSERT_EQ(m_oturum->veri().KullaniciGirisTest(kod, "1234", false, girisSekli), TDataListeModul::Basarili);
+        m_oturum->kullanici().KullaniciKodu = kod;
         if (girisSekli == TDataListeModul::Musteri)
-            m_kullanici.CariKodu = kod;
+            m_oturum->kullanici().CariKodu = kod;
         m_mesajlar.clear();
     }
 
     std::unique_ptr<TfrmUserPasswordChange> pencere(bool zorunlu)
     {
-        auto p = std::make_unique<TfrmUserPasswordChange>(zorunlu, *m_modul, m_kullanici);
+        auto p = std::make_unique<TfrmUserPasswordChange>(zorunlu, *m_oturum);
         p->show();
         return p;
     }
@@ -41,7 +41,7 @@ protected:
 
     QStringList cariSifreleri(const QString &cari)
     {
-        Sorgu q(m_modul->dbSirket(), "select sifre1,sifre2,sifre3,sifre4,sifre5,sifre6,sifre7,sifre8,sifre9,"
+        Sorgu q(m_oturum->veri().dbSirket(), "select sifre1,sifre2,sifre3,sifre4,sifre5,sifre6,sifre7,sifre8,sifre9,"
                                      "sifre10,sifre11,sifre12 from tb_carisabit where cari_kod=:K");
         q.bagla("K", cari);
         q.ac();
@@ -53,7 +53,7 @@ protected:
 
     QString plasiyerSifresi(const QString &kod)
     {
-        Sorgu q(m_modul->dbSirket(), "select sifre from tb_plasiyer where plasiyer_giris_kodu=:K");
+        Sorgu q(m_oturum->veri().dbSirket(), "select sifre from tb_plasiyer where plasiyer_giris_kodu=:K");
         q.bagla("K", kod);
         q.ac();
         return q.deger("sifre").toString();
@@ -61,7 +61,7 @@ protected:
 
     void yaz(const QString &sql, const QVariantMap &degerler)
     {
-        Sorgu q(m_modul->dbSirket(), sql);
+        Sorgu q(m_oturum->veri().dbSirket(), sql);
         for (auto it = degerler.cbegin(); it != degerler.cend(); ++it)
             q.bagla(it.key(), it.value());
         q.calistir();
@@ -71,7 +71,7 @@ protected:
     {
         ASSERT_EQ(m_mesajlar.size(), 1) << mesajMetinleri().join('|').toStdString();
         EXPECT_EQ(m_mesajlar.first().metin, "Şifreniz başarıyla değiştirildi....");
-        EXPECT_EQ(m_mesajlar.first().mesajTuru, 0);
+        EXPECT_EQ(m_mesajlar.first().mesajTuru, MesajTuru::Olumlu);
         EXPECT_FALSE(p.isVisible());
         EXPECT_EQ(p.result(), QDialog::Accepted);
     }
@@ -120,7 +120,7 @@ TEST_F(TfrmUserPasswordChangeTest, InvalidInputIsRefusedWithItsMessageAndFocus)
         degistir(*p, d.eski, d.yeni, d.tekrar);
         ASSERT_EQ(m_mesajlar.size(), 1);
         EXPECT_EQ(m_mesajlar.first().metin, QString::fromUtf8(d.mesaj));
-        EXPECT_EQ(m_mesajlar.first().mesajTuru, 1);
+        EXPECT_EQ(m_mesajlar.first().mesajTuru, MesajTuru::Dikkat);
         ASSERT_NE(p->focusWidget(), nullptr);
         EXPECT_EQ(p->focusWidget()->objectName(), d.odak);
         EXPECT_TRUE(p->isVisible());
@@ -131,7 +131,7 @@ TEST_F(TfrmUserPasswordChangeTest, InvalidInputIsRefusedWithItsMessageAndFocus)
 TEST_F(TfrmUserPasswordChangeTest, Terminal12ChangesOnlyItsOwnColumn)
 {
     girisYap("C0001", TDataListeModul::Musteri);
-    m_kullanici.TerninalNo = 12;
+    m_oturum->kullanici().TerninalNo = 12;
     auto p = pencere(false);
 
     // The hash comparison is exact: the same digest in lower case does not match.
@@ -155,9 +155,9 @@ TEST_F(TfrmUserPasswordChangeTest, UserType3ChangesTheCurrentCustomersTerminalPa
 {
     kurulumYaz(1, TDataListeModul::Plasiyer);
     girisYap("P01", TDataListeModul::Plasiyer);
-    m_kullanici.KullaniciTipi = 3;
-    m_kullanici.CariKodu = "C0003";
-    m_kullanici.TerninalNo = 1;
+    m_oturum->kullanici().KullaniciTipi = KullaniciTuru::EkTur3;
+    m_oturum->kullanici().CariKodu = "C0003";
+    m_oturum->kullanici().TerninalNo = 1;
     const QString plasiyerOnce = plasiyerSifresi("P01");
     const QStringList onceki = cariSifreleri("C0003");
 
@@ -175,7 +175,7 @@ TEST_F(TfrmUserPasswordChangeTest, RepresentativeChangesItsOwnPassword)
 {
     kurulumYaz(1, TDataListeModul::Plasiyer);
     girisYap("P01", TDataListeModul::Plasiyer);
-    ASSERT_EQ(m_kullanici.KullaniciTipi, 1);
+    ASSERT_EQ(m_oturum->kullanici().KullaniciTipi, KullaniciTuru::Plasiyer);
     const QStringList cariOnce = cariSifreleri("C0001");
 
     auto p = pencere(false);
@@ -184,7 +184,7 @@ TEST_F(TfrmUserPasswordChangeTest, RepresentativeChangesItsOwnPassword)
     EXPECT_EQ(plasiyerSifresi("P01"), Md5Hex("Yeni-Şifre"));
     EXPECT_EQ(cariSifreleri("C0001"), cariOnce);
     // The new password logs in.
-    EXPECT_EQ(m_modul->KullaniciGirisTest("P01", "Yeni-Şifre", false, TDataListeModul::Plasiyer),
+    EXPECT_EQ(m_oturum->veri().KullaniciGirisTest("P01", "Yeni-Şifre", false, TDataListeModul::Plasiyer),
               TDataListeModul::Basarili);
 }
 
@@ -201,7 +201,7 @@ TEST_F(TfrmUserPasswordChangeTest, CompulsoryChangeCannotBeClosedUntilItSucceeds
     ASSERT_EQ(m_mesajlar.size(), 3);
     for (const MesajOlayi &o : std::as_const(m_mesajlar)) {
         EXPECT_EQ(o.metin, uyari);
-        EXPECT_EQ(o.mesajTuru, 1);
+        EXPECT_EQ(o.mesajTuru, MesajTuru::Dikkat);
     }
     EXPECT_TRUE(p->isVisible());
     EXPECT_TRUE(p->zorunlu());

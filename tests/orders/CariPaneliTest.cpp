@@ -1,11 +1,11 @@
 #include "GeciciProgramKlasoru.h"
 #include "appdb/MetinKatlama.h"
 #include "appdb/DemoDunyaliMotorTesti.h"
-#include "appdb/demo/DemoDunyasi.h"
+#include "demo/DemoDunyasi.h"
 #include "common/Mesajlar.h"
 #include "common/Metin.h"
 #include "data/Sorgu.h"
-#include "login/TProgramUser.h"
+#include "session/TProgramUser.h"
 #include "orders/CariKartlari.h"
 #include "orders/CariPaneli.h"
 #include "settings/TProperties.h"
@@ -34,7 +34,7 @@ protected:
         m_ayarlar = std::make_unique<TProperties>();
         m_ayarlar->SepetRehber_HizliCari = true;
         m_ayarlar->Vade_GecmisGun = 30;
-        m_kullanici.Plasiyermi = "E";
+        m_kullanici.Plasiyermi = true;
         m_panel = std::make_unique<CariPaneli>(baglanti(), *m_ayarlar, m_kullanici);
         m_panel->resize(260, 600);
     }
@@ -299,7 +299,7 @@ TEST_P(CariPaneliTest, AStatementErrorIsShownAndTheOldCardsStay)
     ASSERT_EQ(m_mesajlar.size(), 1);
     EXPECT_TRUE(m_mesajlar[0].metin.startsWith("Hata : ")) << m_mesajlar[0].metin.toStdString();
     EXPECT_GT(m_mesajlar[0].metin.size(), 8);
-    EXPECT_EQ(m_mesajlar[0].mesajTuru, 1);
+    EXPECT_EQ(m_mesajlar[0].mesajTuru, MesajTuru::Dikkat);
 }
 
 TEST_P(CariPaneliTest, OnlineShowsExactlyTheCustomersConnectedToThisDatabase)

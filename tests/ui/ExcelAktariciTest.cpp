@@ -562,7 +562,7 @@ TEST_F(ExcelAktariciTest, YazilamayanHedefMesajVerirVeDosyaBirakmaz)
         m_mesajlar.clear();
         EXPECT_FALSE(kaydet(u.grid, d.ad)) << d.neden;
         ASSERT_EQ(m_mesajlar.size(), 1) << d.neden;
-        EXPECT_EQ(m_mesajlar[0].mesajTuru, 1) << d.neden;
+        EXPECT_EQ(m_mesajlar[0].mesajTuru, MesajTuru::Dikkat) << d.neden;
         EXPECT_TRUE(m_mesajlar[0].metin.contains(QDir::toNativeSeparators(xlsxUzantisi(yol(d.ad))))) << m_mesajlar[0].metin.toStdString();
         EXPECT_EQ(dosyalar(m_klasor.path()), once) << d.neden;
         EXPECT_TRUE(QDir(yol("klasor.xlsx")).isEmpty()) << d.neden;

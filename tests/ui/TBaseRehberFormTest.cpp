@@ -1,6 +1,6 @@
 #include "PencereSurucu.h"
 #include "appdb/DemoDunyaliMotorTesti.h"
-#include "appdb/demo/DemoDunyasi.h"
+#include "demo/DemoDunyasi.h"
 #include "common/Mesajlar.h"
 #include "data/Sorgu.h"
 #include "ui/rehber/TBaseRehberForm.h"
@@ -196,7 +196,7 @@ TEST_P(TBaseRehberFormTest, RestrictionFragmentsLimitTheCustomerLookupAndABadOne
     ASSERT_EQ(m_mesajlar.size(), 1);
     EXPECT_TRUE(m_mesajlar[0].metin.startsWith("Hata : ")) << m_mesajlar[0].metin.toStdString();
     EXPECT_GT(m_mesajlar[0].metin.size(), 8);
-    EXPECT_EQ(m_mesajlar[0].mesajTuru, 1);
+    EXPECT_EQ(m_mesajlar[0].mesajTuru, MesajTuru::Dikkat);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->result(), 0);
 }

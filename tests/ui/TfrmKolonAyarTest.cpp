@@ -1,7 +1,7 @@
 #include "appdb/DemoDunyaliMotorTesti.h"
-#include "appdb/demo/DemoDunyasi.h"
+#include "demo/DemoDunyasi.h"
 #include "data/Sorgu.h"
-#include "login/TProgramUser.h"
+#include "session/Oturum.h"
 #include "settings/TProperties.h"
 #include "ui/TfrmKolonAyar.h"
 
@@ -20,8 +20,15 @@ protected:
         DemoDunyaliMotorTesti::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_ayarlar.IskKolon1 = "İsk 1";
-        m_ayarlar.IskKolon7 = "KMP %";
+        m_oturum = std::make_unique<Oturum>(baglanti().ayarlar());
+        m_oturum->dbSirket().ac();
+        m_oturum->ayarlar().IskKolon1 = "İsk 1";
+        m_oturum->ayarlar().IskKolon7 = "KMP %";
+    }
+    void TearDown() override
+    {
+        m_oturum.reset();
+        DemoDunyaliMotorTesti::TearDown();
     }
 
     void calistir(const QString &sql)
@@ -40,15 +47,15 @@ protected:
     // The dialog as the search grid opens it, shown (the stored row is read on showing).
     std::unique_ptr<TfrmKolonAyar> ac()
     {
-        auto p = std::make_unique<TfrmKolonAyar>(baglanti(), m_kullanici, m_ayarlar, [this] { ++m_yenilemeler; });
+        auto p = std::make_unique<TfrmKolonAyar>(*m_oturum);
+        QObject::connect(p.get(), &TfrmKolonAyar::kaydedildi, [this] { ++m_yenilemeler; });
         p->show();
         return p;
     }
 
     static QCheckBox *satir(QWidget *p, const char *ad) { return p->findChild<QCheckBox *>(ad); }
 
-    TProperties m_ayarlar;
-    TProgramUser m_kullanici;
+    std::unique_ptr<Oturum> m_oturum;
     int m_yenilemeler = 0;
 };
 
@@ -56,7 +63,7 @@ TEST_P(TfrmKolonAyarTest, CustomerSeesHisStoredColumnsAndSavesThemKeepingTheOnes
 {
     calistir("UPDATE tb_carisabit SET kl_resim = 2, kl_stok_kodu = 0, kl_stok_adi = 1, kl_isk1 = 1 WHERE cari_kod = 'C0001'");
     const QVariant baskasi = deger("SELECT kl_stok_kodu FROM tb_carisabit WHERE cari_kod = 'C0002'");
-    m_kullanici.CariKodu = "C0001";
+    m_oturum->kullanici().CariKodu = "C0001";
     auto p = ac();
 
     EXPECT_EQ(p->windowTitle(), "Ayarlar");
@@ -86,9 +93,9 @@ TEST_P(TfrmKolonAyarTest, RepresentativesColumnsAreHisOwnRow)
 {
     calistir("UPDATE tb_plasiyer SET kl_marka = 0 WHERE plasiyer_giris_kodu = 'P01'");
     const QVariant musteri = deger("SELECT kl_marka FROM tb_carisabit WHERE cari_kod = 'C0001'");
-    m_kullanici.Plasiyermi = "E";
-    m_kullanici.KullaniciKodu = "P01";
-    m_kullanici.CariKodu = "C0001";
+    m_oturum->kullanici().Plasiyermi = true;
+    m_oturum->kullanici().KullaniciKodu = "P01";
+    m_oturum->kullanici().CariKodu = "C0001";
     auto p = ac();
     EXPECT_EQ(satir(p.get(), "st_Marka")->checkState(), Qt::Unchecked);
     satir(p.get(), "st_Marka")->click();
@@ -99,7 +106,7 @@ TEST_P(TfrmKolonAyarTest, RepresentativesColumnsAreHisOwnRow)
 
 TEST_P(TfrmKolonAyarTest, UserWithoutASettingsRowSeesUndecidedRowsAndCancelSavesNothing)
 {
-    m_kullanici.CariKodu = "YOK01";
+    m_oturum->kullanici().CariKodu = "YOK01";
     auto p = ac();
     for (QCheckBox *s : p->findChildren<QCheckBox *>()) {
         EXPECT_TRUE(s->isVisible()) << s->objectName().toStdString();
@@ -109,7 +116,7 @@ TEST_P(TfrmKolonAyarTest, UserWithoutASettingsRowSeesUndecidedRowsAndCancelSaves
     p->findChild<QPushButton *>("btnSepeteEkle")->click();
     EXPECT_EQ(deger("SELECT COUNT(*) FROM tb_carisabit WHERE cari_kod = 'YOK01'").toInt(), 0);
 
-    m_kullanici.CariKodu = "C0001";
+    m_oturum->kullanici().CariKodu = "C0001";
     auto iptal = ac();
     iptal->findChild<QLineEdit *>("edtBaslik")->setText("DEĞİŞMEMELİ");
     iptal->findChild<QPushButton *>("btnIptal")->click();

@@ -10,14 +10,14 @@
 
 #include "appdb/SemaKurucu.h"
 #include "appdb/UygulamaVeritabani.h"
-#include "appdb/demo/DemoDunyasi.h"
+#include "demo/DemoDunyasi.h"
 #include "common/IniDosyasi.h"
 #include "common/ProgramKlasoru.h"
 #include "data/Baglanti.h"
 #include "data/Prosedur.h"
-#include "data/TDataListeModul.h"
+#include "session/TDataListeModul.h"
 #include "data/VeritabaniHatasi.h"
-#include "login/TProgramUser.h"
+#include "session/TProgramUser.h"
 #include "settings/KurulumAyarlari.h"
 #include "settings/TProperties.h"
 

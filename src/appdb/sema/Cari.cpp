@@ -1,25 +1,20 @@
+#include "appdb/KolonAyarlari.h"
 #include "appdb/sema/Tablolar.h"
 
 namespace sema {
 
 namespace {
 
-// Search-grid column flags of a user (kl_…): a column is shown unless its flag is 0 or 2.
-// kl_baslik is the caption of the "your price" column; kl_carpan and kl_iskcarpan are read
-// with the flags but not used by the grid.
+// Search-grid column flags of a user (KolonAyarlari): a column is shown unless its flag is 0
+// or 2. kl_baslik is the caption of the "your price" column; kl_carpan and kl_iskcarpan are
+// read with the flags but not used by the grid.
 QList<Kolon> kolonAyarlari()
 {
-    QList<Kolon> kolonlar{metin("kl_baslik", 50).varsayilanDeger(QStringLiteral("SATIŞ FİYATINIZ")),
-                          ondalik("kl_carpan").zorunlu().varsayilanDeger(1.0),
-                          ondalik("kl_iskcarpan").zorunlu().varsayilanDeger(1.0)};
-    for (const char *ad : {"kl_resim", "kl_stok_kodu", "kl_stok_adi", "kl_marka", "kl_arac", "kl_TedarikciDurum",
-                           "kl_birim", "kl_min_siparisadet", "kl_stok_durumu", "kl_bakiye", "kl_liste_fiyati",
-                           "kl_ureticikodu", "kl_stoknot", "kl_isk1", "kl_isk2", "kl_isk3", "kl_isk4", "kl_isk5",
-                           "kl_isk6", "kl_isk7", "kl_net_maliyet", "kl_kdv_dahil_net_maliyet",
-                           "kl_sizin_fiyatiniz", "kl_isk_fiat", "kl_muadil", "kl_tamamlayici",
-                           "kl_kampanya_fiyati", "kl_rafkodu", "kl_kampanya", "kl_dovizfiat", "kl_doviztipi",
-                           "KL_KOLIADEDI"})
-        kolonlar << tamsayi(QLatin1String(ad)).zorunlu().varsayilanDeger(1);
+    QList<Kolon> kolonlar{metin(QLatin1String(KolonAyarlari::Baslik), 50).varsayilanDeger(QStringLiteral("SATIŞ FİYATINIZ")),
+                          ondalik(QLatin1String(KolonAyarlari::Carpan)).zorunlu().varsayilanDeger(1.0),
+                          ondalik(QLatin1String(KolonAyarlari::IskontoCarpani)).zorunlu().varsayilanDeger(1.0)};
+    for (const KolonAyarlari::Bayrak &b : KolonAyarlari::bayraklar())
+        kolonlar << tamsayi(QLatin1String(b.kolon)).zorunlu().varsayilanDeger(1);
     return kolonlar;
 }
 

@@ -38,7 +38,7 @@ bool aktar(QTableView *gorunum, const QString &dosyaAdi, IzgaraExcelAktarimi::Su
     });
     pencere.hide();
     if (sonuc == IzgaraExcelAktarimi::Sonuc::Hata)
-        MesajGoster(aktarim.hata(), 1);
+        MesajGoster(aktarim.hata(), MesajTuru::Dikkat);
     return sonuc == IzgaraExcelAktarimi::Sonuc::Tamam;
 }
 

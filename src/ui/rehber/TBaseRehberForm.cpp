@@ -129,7 +129,7 @@ void TBaseRehberForm::btnBulClick()
         // A lookup lists its whole result: the picked row may be any of them.
         model->hepsiniGetir();
     } catch (const VeritabaniHatasi &e) {
-        MesajGoster(QStringLiteral("Hata : ") + e.motorMesaji(), 1);
+        MesajGoster(QStringLiteral("Hata : ") + e.motorMesaji(), MesajTuru::Dikkat);
         return;
     }
     tarihKolonlariniBicimle();

@@ -1,0 +1,96 @@
+#pragma once
+#include "data/Baglanti.h"
+#include "data/IfadeKatalogu.h"
+
+#include <QObject>
+#include <memory>
+#include <optional>
+
+class TProperties;
+class TProgramUser;
+class VarlikKanali;
+
+// The rights of one customer terminal (qp_CariYetkiGetir). A terminal without a rights row
+// keeps every right; each page applies the rights it has when it is built.
+struct CariYetkileri
+{
+    bool SIPARIS_GECME = true;
+    bool ARAMA_YAPSIN = true;
+    bool HAREKET_GORME = true;
+    bool YASLANDIRMA_GORME = true;
+    bool POS_KULLANIM = true;
+    bool BEKLEMEVRAK_GORME = true;
+    bool ENCOKSATAN_GORME = true;
+    bool REPXPERT_GORME = true;
+    bool RESIM_GOSTER = true;
+    bool MUADIL_GOSTER = true;
+    bool MIKTAR_GOSTERME = false; // true hides the quantity columns
+};
+
+// The long-lived connections of the program: the application database (dbSirket), the ERP
+// database (dbNetsis, opened on demand) and the presence channel with its keep-alive.
+class TDataListeModul : public QObject
+{
+    Q_OBJECT
+public:
+    // Login result codes.
+    enum Sonuc { Basarili = 0, BaglantiYok = 1, TanimEksik = 2, SifreYanlis = 7, SatirYok = 8 };
+    // Login modes of KullaniciGirisTest.
+    enum GirisSekli { Plasiyer = 0, Musteri = 1 };
+
+    static const Ifade spLoginKontrol;
+    static const Ifade qryCariYetki;
+    static const Ifade qryLogout;
+
+    TDataListeModul(TProperties &ayarlar, TProgramUser &kullanici, QObject *parent = nullptr);
+    // On the application database these settings reach, whatever the settings name.
+    TDataListeModul(TProperties &ayarlar, TProgramUser &kullanici, const BaglantiAyarlari &uygulama,
+                    QObject *parent = nullptr);
+    ~TDataListeModul() override;
+
+    Baglanti &dbSirket() { return *m_dbSirket; }
+    // The ERP database, connected at first use.
+    Baglanti &dbNetsis();
+
+    // Connects and logs in; fills the user whatever the result says; returns a result code.
+    int KullaniciGirisTest(const QString &kod, const QString &sifre, bool kontrol, int kullaniciTipi);
+    // Loads the rights of a customer terminal into the user and yetkiler().
+    void YetkiYukle(const QString &cariKod, int terminalNo);
+    // Reopens dbSirket; on failure tells the user, ends the session and asks the window to close.
+    bool BaglantiKontrol();
+    // The connection settings of a banner thread (its own connection, application name "banner").
+    BaglantiAyarlari BannerConnection() const;
+    // Logs the session of this login out (the close question's last step).
+    void Logout();
+
+    // Announces the user on the presence channel (only when the edition has it on).
+    void AppUserKontrol();
+    VarlikKanali &varlikKanali() { return *m_varlik; }
+
+    // The login's number (tb_oturum); set by the login, or by a session carried on elsewhere.
+    int baglantiId() const { return m_baglantiId; }
+    void setBaglantiId(int id) { m_baglantiId = id; }
+    const CariYetkileri &yetkiler() const { return m_yetkiler; }
+
+    // The settings of the application database connection, for any application name.
+    BaglantiAyarlari uygulamaBaglantisi(const QString &uygulamaAdi) const;
+
+signals:
+    // The connection was lost for good: the main window closes.
+    void baglantiKoptu();
+    void yetkilerYuklendi();
+
+private:
+    QString uygulamaAdi(const QString &kod) const;
+    // The database's schema fits this program (an older one is upgraded); false when not.
+    bool semaUygunMu();
+
+    TProperties &m_ayarlar;
+    TProgramUser &m_kullanici;
+    std::optional<BaglantiAyarlari> m_sabitBaglanti; // the database given at construction
+    std::unique_ptr<Baglanti> m_dbSirket;
+    std::unique_ptr<Baglanti> m_dbNetsis;
+    VarlikKanali *m_varlik;
+    int m_baglantiId = 0;
+    CariYetkileri m_yetkiler;
+};

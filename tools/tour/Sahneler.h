@@ -1,0 +1,16 @@
+#pragma once
+#include <functional>
+
+class Baglanti;
+
+// The scenes of each area of the program. Those that show rows read them from the
+// connection the function gives (the tour's demo world; null: the window is taken empty).
+using GezintiBaglantisi = std::function<Baglanti *()>;
+
+void girisSahneleriniEkle();
+void rehberSahneleriniEkle(GezintiBaglantisi baglanti);
+void cariPaneliSahneleriniEkle(GezintiBaglantisi baglanti);
+void hataSahneleriniEkle();
+void excelSahneleriniEkle();
+void kolonAyarSahneleriniEkle(GezintiBaglantisi baglanti);
+void aramaSahneleriniEkle(GezintiBaglantisi baglanti);
