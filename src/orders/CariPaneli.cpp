@@ -12,7 +12,6 @@
 #include "ui/Simgeler.h"
 
 #include <QEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -41,21 +40,15 @@ const char *const sepetteOlanlar = "AND CARI_KOD IN (SELECT CARI_KODU FROM TB_SE
 // then joined, because "+" joins texts on every engine only as the left side of LIKE.
 const char *const arananlar = "AND dbo.qf_EngChange(CARI_KOD,'') + dbo.qf_EngChange(CARI_ISIM,'') "
                               "LIKE dbo.qf_EngChange(:ARA,'') ESCAPE '!'";
-// A session's application name is the user code, ".t", the terminal and the version; the
-// data layer reads the server's session list (pg_stat_activity on PostgreSQL, the open
-// sessions of tb_oturum on SQLite) for these views.
-const char *const baglananlar =
-    "AND CARI_KOD IN (SELECT CARI_KOD\tfrom master.sys.dm_exec_connections\n"
-    "inner join master.sys.sysprocesses on (spid = session_id)\n"
-    "INNER JOIN TB_CARISABIT ON (SUBSTRING(program_name,0,PATINDEX ('%.t%',program_name)) = TB_CARISABIT.CARI_KOD)\n"
-    "AND DB_NAME(dbid)=:DBFILTER AND\tdbid>0  AND program_name <> '' AND program_name LIKE '%.t%')";
+// The schema's view of the sessions open on this database; a session's customer code is
+// its application name up to ".t".
+const char *const baglananlar = "AND CARI_KOD IN (SELECT CARI_KOD FROM VW_ACIK_OTURUM)";
 
 const Ifade qrySolPanel{"qrySolPanel", solPanel, {{"VADE", 30}}};
 const Ifade qrySolPanelSepet{"qrySolPanelSepet", satirlar({solPanel, sepetteOlanlar}).constData(), {{"VADE", 30}}};
 const Ifade qrySolPanelAra{"qrySolPanelAra", satirlar({solPanel, arananlar}).constData(),
                            {{"VADE", 30}, {"ARA", QStringLiteral("%oto%")}}};
-const Ifade qrySolPanelOnline{"qrySolPanelOnline", satirlar({solPanel, baglananlar}).constData(),
-                              {{"VADE", 30}, {"DBFILTER", QStringLiteral("dorvex")}}};
+const Ifade qrySolPanelOnline{"qrySolPanelOnline", satirlar({solPanel, baglananlar}).constData(), {{"VADE", 30}}};
 
 const Ifade &modIfadesi(CariPaneli::Mod mod)
 {
@@ -70,20 +63,6 @@ const Ifade &modIfadesi(CariPaneli::Mod mod)
         break;
     }
     return qrySolPanel;
-}
-
-// The database name the sessions of this connection are listed under: on PostgreSQL the
-// database itself (the configured name); on SQLite, where tb_oturum stands in for the
-// server's session list, the application file's name without folder and ".db", which is
-// what DB_NAME() gives there.
-QString veritabaniAdi(const Baglanti &baglanti)
-{
-    if (baglanti.motor() == Motor::PostgreSQL)
-        return baglanti.ayarlar().veritabani;
-    QString ad = QFileInfo(baglanti.ayarlar().veritabani).fileName();
-    if (ad.endsWith(QLatin1String(".db"), Qt::CaseInsensitive))
-        ad.chop(3);
-    return ad;
 }
 
 QToolButton *dugme(const QString &ad, const QString &baslik, QWidget *parent)
@@ -248,8 +227,6 @@ RehberSorgusu CariPaneli::sorgu() const
     s.degerler.insert(QStringLiteral("VADE"), m_ayarlar.Vade_GecmisGun);
     if (m_mod == Mod::Ara)
         s.degerler.insert(QStringLiteral("ARA"), rehberDeseni(m_aranan));
-    if (m_mod == Mod::Online)
-        s.degerler.insert(QStringLiteral("DBFILTER"), veritabaniAdi(m_dbSirket()));
     // Fragments of the login (complete conditions beginning with "AND"), each once; an
     // empty one restricts nothing.
     QStringList kisitlar;
