@@ -1,9 +1,6 @@
 #include "orders/CariPaneli.h"
 
 #include "common/Mesajlar.h"
-#include "data/Baglanti.h"
-#include "data/IfadeKatalogu.h"
-#include "data/Sorgu.h"
 #include "data/TDataListeModul.h"
 #include "data/VeritabaniHatasi.h"
 #include "login/TProgramUser.h"
@@ -21,49 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QByteArray satirlar(std::initializer_list<const char *> parcalar)
-{
-    QByteArrayList liste;
-    for (const char *p : parcalar)
-        liste << QByteArray(p);
-    return liste.join('\n');
-}
-
-const char *const solPanel = "SELECT CARI_KOD,CARI_ISIM,KOSUL_KODU,BAKIYE,"
-                             "dbo.qf_YaslandirmaToplami(CARI_KOD,BAKIYE,:VADE,720) as GECIKME "
-                             "from VW_CARIBAKIYE WHERE 1=1";
-const char *const sepetteOlanlar = "AND CARI_KOD IN (SELECT CARI_KODU FROM TB_SEPET)";
-// The typed text is bound, never pasted: a literal pattern from rehberDeseni, compared
-// through qf_EngChange so that case and the forms of the Turkish letters do not matter
-// (the server's case-insensitive collation did that). Each side folded on its own and
-// then joined, because "+" joins texts on every engine only as the left side of LIKE.
-const char *const arananlar = "AND dbo.qf_EngChange(CARI_KOD,'') + dbo.qf_EngChange(CARI_ISIM,'') "
-                              "LIKE dbo.qf_EngChange(:ARA,'') ESCAPE '!'";
-// The schema's view of the sessions open on this database; a session's customer code is
-// its application name up to ".t".
-const char *const baglananlar = "AND CARI_KOD IN (SELECT CARI_KOD FROM VW_ACIK_OTURUM)";
-
-const Ifade qrySolPanel{"qrySolPanel", solPanel, {{"VADE", 30}}};
-const Ifade qrySolPanelSepet{"qrySolPanelSepet", satirlar({solPanel, sepetteOlanlar}).constData(), {{"VADE", 30}}};
-const Ifade qrySolPanelAra{"qrySolPanelAra", satirlar({solPanel, arananlar}).constData(),
-                           {{"VADE", 30}, {"ARA", QStringLiteral("%oto%")}}};
-const Ifade qrySolPanelOnline{"qrySolPanelOnline", satirlar({solPanel, baglananlar}).constData(), {{"VADE", 30}}};
-
-const Ifade &modIfadesi(CariPaneli::Mod mod)
-{
-    switch (mod) {
-    case CariPaneli::Mod::Sepet:
-        return qrySolPanelSepet;
-    case CariPaneli::Mod::Online:
-        return qrySolPanelOnline;
-    case CariPaneli::Mod::Ara:
-        return qrySolPanelAra;
-    case CariPaneli::Mod::Tumu:
-        break;
-    }
-    return qrySolPanel;
-}
 
 QToolButton *dugme(const QString &ad, const QString &baslik, QWidget *parent)
 {
@@ -220,23 +174,14 @@ void CariPaneli::stiliUygula()
     m_stilUygulaniyor = false;
 }
 
+CariPaneliOkumalari::Istek CariPaneli::istek() const
+{
+    return {m_mod, m_ayarlar.Vade_GecmisGun, m_aranan, m_kullanici.PlasiyerCariKisit};
+}
+
 RehberSorgusu CariPaneli::sorgu() const
 {
-    RehberSorgusu s;
-    s.sql = modIfadesi(m_mod).metin();
-    s.degerler.insert(QStringLiteral("VADE"), m_ayarlar.Vade_GecmisGun);
-    if (m_mod == Mod::Ara)
-        s.degerler.insert(QStringLiteral("ARA"), rehberDeseni(m_aranan));
-    // Fragments of the login (complete conditions beginning with "AND"), each once; an
-    // empty one restricts nothing.
-    QStringList kisitlar;
-    for (const QString &k : m_kullanici.PlasiyerCariKisit)
-        if (!k.trimmed().isEmpty() && !kisitlar.contains(k))
-            kisitlar << k;
-    for (const QString &k : std::as_const(kisitlar))
-        s.sql += QLatin1Char('\n') + k;
-    s.sql += QStringLiteral("\nORDER BY CARI_KOD");
-    return s;
+    return CariPaneliOkumalari::sorgu(istek());
 }
 
 void CariPaneli::CariPaneliYukle()
@@ -248,16 +193,9 @@ bool CariPaneli::yukle()
 {
     if (!m_ayarlar.SepetRehber_HizliCari)
         return true;
-    const RehberSorgusu s = sorgu();
     QList<CariKarti> kartlar;
     try {
-        Sorgu q(m_dbSirket(), s.sql);
-        for (auto it = s.degerler.cbegin(); it != s.degerler.cend(); ++it)
-            q.bagla(it.key(), it.value());
-        for (q.ac(); !q.sonda(); q.sonraki())
-            kartlar.append({q.deger(QStringLiteral("CARI_KOD")).toString(), q.deger(QStringLiteral("CARI_ISIM")).toString(),
-                            q.deger(QStringLiteral("KOSUL_KODU")).toString(), q.deger(QStringLiteral("BAKIYE")).toDouble(),
-                            q.deger(QStringLiteral("GECIKME")).toDouble()});
+        kartlar = CariPaneliOkumalari::kartlar(m_dbSirket(), istek());
     } catch (const VeritabaniHatasi &e) {
         MesajGoster(QStringLiteral("Hata : ") + e.motorMesaji(), 1);
         return false;

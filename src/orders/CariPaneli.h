@@ -1,4 +1,5 @@
 #pragma once
+#include "orders/CariPaneliOkumalari.h"
 #include "ui/rehber/RehberIfadesi.h"
 
 #include <QWidget>
@@ -26,7 +27,7 @@ class CariPaneli : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Mod { Tumu, Sepet, Online, Ara };
+    using Mod = CariPaneliOkumalari::Liste;
 
     // Queries the data module's application database, whichever connection the latest
     // login opened.
@@ -67,6 +68,8 @@ private:
     QWidget *filtreCubugu();
     void gorunumuKur();
     void stiliUygula();
+    // What the active mode reads.
+    CariPaneliOkumalari::Istek istek() const;
     // Loads the cards of the active mode; false when the statement failed.
     bool yukle();
     // Makes a mode active and loads it; a failed load keeps the previous mode.
