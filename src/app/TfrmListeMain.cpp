@@ -8,6 +8,7 @@
 #include "common/Mesajlar.h"
 #include "common/SurecBayraklari.h"
 #include "ui/UygulamaHatasi.h"
+#include "login/MusteriSecimi.h"
 #include "session/Oturum.h"
 #include "data/VarlikKanali.h"
 #include "data/VeritabaniHatasi.h"
@@ -33,7 +34,10 @@ TfrmListeMain::TfrmListeMain(Oturum &oturum, QWidget *parent)
     setObjectName("TfrmListeMain");
     setWindowTitle("Dorvex B2B");
     setWindowIcon(Simgeler::sepet());
+    m_musteriSecimi = new MusteriSecimi(m_oturum, this);
     arayuzuKur();
+    connect(m_musteriSecimi, &MusteriSecimi::musteriDegisti, this, &TfrmListeMain::musteriGoster);
+    connect(m_musteriSecimi, &MusteriSecimi::secimAcik, this, &TfrmListeMain::cariSecimiGoster);
     FormCreate();
 }
 
@@ -52,7 +56,7 @@ void TfrmListeMain::baslangicAdimlari()
         return true;
     });
     m_baslangic.ekle(6, "Müşteri seçimi", [this] {
-        if (!SurecBayraklari::OturumAcik || musteriSecimiHazirla())
+        if (!SurecBayraklari::OturumAcik || m_musteriSecimi->baslangicSecimi())
             return true;
         // A representative who picks no customer has nothing to work on: the program ends
         // without the exit question.

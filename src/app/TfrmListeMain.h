@@ -26,6 +26,7 @@ class TfrmPreloader;
 class TFormArkaplan;
 class CalismaSaati;
 class CariPaneli;
+class MusteriSecimi;
 class AramaSayfasi;
 
 // The main window: toolbar, customer-name bar, work-area pages, status bar and timers.
@@ -117,10 +118,8 @@ private:
     // Start: a customer's rights and invoicing lock, or the picked customer's lock for a
     // representative.
     void yetkiVeKilitMesajlari();
-    void kilitMesaji();
-    // Start: a representative must pick a customer (false: none picked); a customer with
-    // several accounts is offered the selection.
-    bool musteriSecimiHazirla();
+    // The customer made current: the name bar, the status bar and the search page.
+    void musteriGoster(const QString &kod);
     void cariSecimiGoster(bool gorunur);
     void PlasiyerListesiYukle();
     void TemsilciBilgisiYukle();
@@ -128,7 +127,6 @@ private:
     void tabAramaShow();
     // A representative's quick customer list on the left of the basket page.
     void cariPaneliniGoster();
-    void cariPanelindenSec(const QString &kod);
     void SimgeleriYenile();
     void FormResize();
     bool FormMouseWheel(QObject *nesne, class QWheelEvent *olay);
@@ -148,6 +146,7 @@ private:
     QHash<QString, QToolButton *> m_sayfaDugmesi; // work-area page → its toolbar button
 
     QAction *m_ackCariSecim = nullptr;
+    MusteriSecimi *m_musteriSecimi = nullptr;
     CariPaneli *m_cariPaneli = nullptr;
     AramaSayfasi *m_aramaSayfasi = nullptr;
     QStandardItemModel *m_plasiyerListesi = nullptr;

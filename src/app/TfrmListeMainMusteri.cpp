@@ -1,16 +1,11 @@
 #include "TfrmListeMain.h"
 
 #include "catalogue/AramaSayfasi.h"
-
-#include "data/IfadeKatalogu.h"
-#include "data/Sorgu.h"
-#include "session/TDataListeModul.h"
 #include "common/Mesajlar.h"
-#include "session/TProgramUser.h"
+#include "login/MusteriSecimi.h"
 #include "login/TemsilciKarti.h"
 #include "orders/CariPaneli.h"
-#include "settings/TProperties.h"
-#include "ui/rehber/TRehber.h"
+#include "session/Oturum.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -18,27 +13,17 @@
 #include <QTabWidget>
 #include <QStandardItemModel>
 
-// The current customer in the window: the name bar, the status bar, and the ways a
-// representative (or a customer with several accounts) changes it.
-
-namespace {
-const Ifade qryPlasiyerListesi{
-    "qryPlasiyerListesi",
-    "SELECT PLASIYER_KODU,PLASIYER_KODU AS PLS1 FROM TB_CARISABIT WHERE ISNULL(PLASIYER_KODU,'') <> '' "
-    "GROUP BY (PLASIYER_KODU) ORDER BY (PLASIYER_KODU)"};
-
-// A condition on the owner group: the value comes from the database, quoted as a literal.
-QString ayniCariKisiti(const QString &ayniCari)
-{
-    return QStringLiteral("AND AYNICARI <> '' AND AYNICARI =") + QLatin1Char('\'')
-        + QString(ayniCari).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-}
-}
+// The current customer in the window: the name bar, the status bar and the pages follow
+// the customer selection.
 
 void TfrmListeMain::MusteriYukle(const QString &kod)
 {
-    TProgramUser &u = m_kullanici;
-    u.MusteriYukle(m_veri.dbSirket(), kod);
+    m_musteriSecimi->yukle(kod);
+}
+
+void TfrmListeMain::musteriGoster(const QString &kod)
+{
+    const TProgramUser &u = m_kullanici;
     findChild<QLabel *>("lblMusteriAdi")->setText(u.Cariisim + m_ayarlar.EkBilgi);
     const QString paneller[] = {"Kodu : " + kod, "Ünvanı : " + u.Cariisim,
                                 QString("Terminal No: %1").arg(u.TerninalNo), "K1 : " + u.KosulKodu,
@@ -51,23 +36,6 @@ void TfrmListeMain::MusteriYukle(const QString &kod)
         m_aramaSayfasi->cariDegisti();
 }
 
-bool TfrmListeMain::musteriSecimiHazirla()
-{
-    TProgramUser &u = m_kullanici;
-    if (u.Plasiyermi) {
-        cariSecimiGoster(true);
-        QString kod;
-        TRehber::RehberCreate(rbCari, false, kod, u.PlasiyerCariKisit, m_veri.dbSirket());
-        if (kod.isEmpty())
-            return false;
-        MusteriYukle(kod);
-        return true;
-    }
-    if (m_ayarlar.CokluCari && AyniCariVarMi(m_veri.dbSirket(), u.AyniCari))
-        cariSecimiGoster(true);
-    return true;
-}
-
 void TfrmListeMain::cariSecimiGoster(bool gorunur)
 {
     m_ackCariSecim->setEnabled(gorunur);
@@ -76,33 +44,18 @@ void TfrmListeMain::cariSecimiGoster(bool gorunur)
 
 void TfrmListeMain::ackCariSecimExecute()
 {
-    if (!m_veri.BaglantiKontrol())
-        return;
-    TProgramUser &u = m_kullanici;
-    QString kod;
-    if (u.Plasiyermi) {
-        TRehber::RehberCreate(rbCari, false, kod, u.PlasiyerCariKisit, m_veri.dbSirket());
-        if (!kod.isEmpty())
-            MusteriYukle(kod);
-        // Whether or not another customer was picked, the current one's locks are shown.
-        kilitMesaji();
-    } else if (m_ayarlar.CokluCari) {
-        TRehber::RehberCreate(rbMusteri, false, kod, {ayniCariKisiti(u.AyniCari)}, m_veri.dbSirket());
-        if (!kod.isEmpty())
-            MusteriYukle(kod);
-    }
+    m_musteriSecimi->sec();
 }
 
 void TfrmListeMain::PlasiyerListesiYukle()
 {
-    Sorgu q(m_veri.dbSirket(), qryPlasiyerListesi);
-    q.ac();
-    if (q.bos())
+    const QStringList kodlar = m_musteriSecimi->plasiyerKodlari();
+    if (kodlar.isEmpty())
         return;
     m_plasiyerListesi->clear();
-    for (bool var = true; var; var = q.sonraki()) {
-        auto *satir = new QStandardItem(q.deger("PLS1").toString());
-        satir->setData(q.deger("PLASIYER_KODU").toString(), Qt::UserRole);
+    for (const QString &kod : kodlar) {
+        auto *satir = new QStandardItem(kod);
+        satir->setData(kod, Qt::UserRole);
         m_plasiyerListesi->appendRow(satir);
     }
 }
@@ -122,10 +75,10 @@ void TfrmListeMain::cariPaneliniGoster()
     // The panel is the basket page's left column; the basket itself fills the rest.
     auto *yerlesim = new QHBoxLayout(sepet);
     yerlesim->setContentsMargins(0, 0, 0, 0);
-    m_cariPaneli = new CariPaneli(m_veri, m_ayarlar, m_kullanici, sepet);
+    m_cariPaneli = new CariPaneli(m_oturum, sepet);
     yerlesim->addWidget(m_cariPaneli);
     yerlesim->addStretch(1);
-    connect(m_cariPaneli, &CariPaneli::cariSecildi, this, &TfrmListeMain::cariPanelindenSec);
+    connect(m_cariPaneli, &CariPaneli::cariSecildi, m_musteriSecimi, &MusteriSecimi::panelden);
     // The list follows the baskets and connections of the moment each time the page is shown.
     connect(m_isAlani, &QTabWidget::currentChanged, m_cariPaneli, [this, sepet] {
         if (m_isAlani->currentWidget() == sepet)
@@ -133,12 +86,6 @@ void TfrmListeMain::cariPaneliniGoster()
     });
     if (m_isAlani->currentWidget() == sepet)
         m_cariPaneli->CariPaneliYukle();
-}
-
-void TfrmListeMain::cariPanelindenSec(const QString &kod)
-{
-    MusteriYukle(kod);
-    kilitMesaji();
 }
 
 void TfrmListeMain::yetkiVeKilitMesajlari()
@@ -151,13 +98,5 @@ void TfrmListeMain::yetkiVeKilitMesajlari()
         return;
     }
     cariPaneliniGoster();
-    kilitMesaji();
-}
-
-void TfrmListeMain::kilitMesaji()
-{
-    if (m_kullanici.faturaKilitliMi())
-        MesajGoster("Müşteri Fatura işlemlerine kilitli", MesajTuru::Dikkat);
-    else if (m_kullanici.tamamenKilitliMi())
-        MesajGoster("Müşteri Tüm işlemlere Kilitli", MesajTuru::Dikkat);
+    m_musteriSecimi->kilitMesaji();
 }

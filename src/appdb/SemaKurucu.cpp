@@ -160,12 +160,24 @@ void surum1Uygulama(SemaIslemi &islem)
             islem.calistir(islem.ddl().gorunum(g));
 }
 
+// Version 2: the open sessions as a view of the database itself, written per engine (on
+// SQLite a stored view: it reads the application file alone). The ERP part has nothing new.
+void surum2Erp(SemaIslemi &)
+{
+}
+
+void surum2Uygulama(SemaIslemi &islem)
+{
+    islem.calistir(islem.ddl().gorunum(sema::acikOturumGorunumu(islem.motor())));
+}
+
 // The steps in version order. A later version appends a step; a step is never changed once
 // released, since databases out there already carry it.
 const QList<SemaAdimi> &adimlar()
 {
     static const QList<SemaAdimi> liste{
         {1, QStringLiteral("Uygulama ve ERP tabloları, görünümler, qf_ fonksiyonları"), surum1Erp, surum1Uygulama},
+        {2, QStringLiteral("Açık oturumlar görünümü"), surum2Erp, surum2Uygulama},
     };
     return liste;
 }

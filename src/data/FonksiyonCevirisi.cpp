@@ -70,21 +70,6 @@ Sonuc patindex(const QList<Arguman> &a, Motor motor)
                                                      a[1].metin, tirnakla(ic.toLower()))};
 }
 
-// DB_NAME([dbid]): on PostgreSQL the database of a server session; on SQLite the
-// application file's name without folder and ".db" (every session of tb_oturum is its own).
-Sonuc veritabaniAdi(const QList<Arguman> &a, Motor motor)
-{
-    argumanSayisi(a, 0, 1, QStringLiteral("DB_NAME"));
-    if (motor == Motor::PostgreSQL)
-        return {a.isEmpty() ? QStringLiteral("current_database()")
-                            : QStringLiteral("(SELECT datname FROM pg_database WHERE CAST(oid AS bigint) = (%1))").arg(a[0].metin),
-                true};
-    return {QStringLiteral("(SELECT CASE WHEN ad LIKE '%.db' THEN substr(ad, 1, length(ad) - 3) ELSE ad END FROM "
-                           "(SELECT replace(file, rtrim(file, replace(replace(file, '/', ''), '\\', '')), '') AS ad "
-                           "FROM pragma_database_list WHERE name = 'main'))"),
-            true};
-}
-
 } // namespace
 
 std::optional<Sonuc> cevir(const QString &ad, const QList<Arguman> &a, Motor motor)
@@ -125,8 +110,6 @@ std::optional<Sonuc> cevir(const QString &ad, const QList<Arguman> &a, Motor mot
         return substring(a, motor);
     if (f == QLatin1String("PATINDEX"))
         return patindex(a, motor);
-    if (f == QLatin1String("DB_NAME"))
-        return veritabaniAdi(a, motor);
     return std::nullopt;
 }
 
@@ -174,7 +157,7 @@ bool metinFonksiyonu(const QString &ad)
     static const QSet<QString> adlar{QStringLiteral("UPPER"), QStringLiteral("LOWER"), QStringLiteral("LTRIM"),
                                      QStringLiteral("RTRIM"), QStringLiteral("TRIM"),  QStringLiteral("SUBSTRING"),
                                      QStringLiteral("LEFT"),  QStringLiteral("RIGHT"), QStringLiteral("REPLACE"),
-                                     QStringLiteral("DB_NAME"), QStringLiteral("CONCAT")};
+                                     QStringLiteral("CONCAT")};
     return adlar.contains(ad.toUpper());
 }
 

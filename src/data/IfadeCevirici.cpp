@@ -28,18 +28,6 @@ struct Ifade
     bool metinMi = false;
 };
 
-// Words that may follow a table name in FROM without being its alias.
-bool takmaAdOlamaz(const SqlSozcuk &s)
-{
-    static const QSet<QString> kelimeler{
-        QStringLiteral("INNER"), QStringLiteral("LEFT"),  QStringLiteral("RIGHT"),  QStringLiteral("FULL"),
-        QStringLiteral("CROSS"), QStringLiteral("JOIN"),  QStringLiteral("ON"),     QStringLiteral("WHERE"),
-        QStringLiteral("GROUP"), QStringLiteral("ORDER"), QStringLiteral("HAVING"), QStringLiteral("UNION"),
-        QStringLiteral("EXCEPT"), QStringLiteral("INTERSECT"), QStringLiteral("OUTER"), QStringLiteral("WITH"),
-        QStringLiteral("AND"),   QStringLiteral("OR"),    QStringLiteral("LIMIT")};
-    return kelimeler.contains(s.metin.toUpper());
-}
-
 // Walks the words level by level (a parenthesised group is a level of its own).
 class Cevirici
 {
@@ -55,7 +43,6 @@ private:
     Ifade aralik(int bas, int son);
     Ifade aralikCevir(int bas, int son);
     void adIsle(int &i, int son, QList<Parca> &parcalar);
-    bool sistemGorunumu(int &i, int son, QList<Parca> &parcalar);
     bool tabloIpucu(int &i, int son);
     Ifade fonksiyon(const QString &ad, int acilis, int kapanis);
     Ifade cast(int acilis, int kapanis);
@@ -119,7 +106,7 @@ void Cevirici::adIsle(int &i, int son, QList<Parca> &p)
         ++i; // N'...': both engines store Unicode text anyway
         return;
     }
-    if (sistemGorunumu(i, son, p) || tabloIpucu(i, son))
+    if (tabloIpucu(i, son))
         return;
     const int k = sonrakiAnlamli(m_s, i + 1, son);
     const int kapanis = k < son && m_s.at(k).isaretMi(u'(') ? kapananParantez(m_s, k) : -1;
@@ -153,38 +140,6 @@ void Cevirici::adIsle(int &i, int son, QList<Parca> &p)
     }
     p.append({Parca::Oge, ad});
     i = j;
-}
-
-// master.sys.dm_exec_connections and master.sys.sysprocesses: the sessions connected to
-// the server, with the columns the online-customer list reads.
-bool Cevirici::sistemGorunumu(int &i, int son, QList<Parca> &p)
-{
-    int j = i;
-    if (m_s.at(j).adMi("master") && j + 2 < son && m_s.at(j + 1).isaretMi(u'.'))
-        j += 2;
-    if (!(m_s.at(j).adMi("sys") && j + 2 < son && m_s.at(j + 1).isaretMi(u'.')))
-        return false;
-    j += 2;
-    const SqlSozcuk &g = m_s.at(j);
-    QString govde;
-    if (g.adMi("dm_exec_connections"))
-        govde = pg() ? QStringLiteral("SELECT pid AS session_id FROM pg_stat_activity WHERE backend_type = 'client backend'")
-                     : QStringLiteral("SELECT oturum_id AS session_id FROM tb_oturum WHERE cikis_zamani IS NULL");
-    else if (g.adMi("sysprocesses"))
-        govde = pg() ? QStringLiteral("SELECT pid AS spid, application_name AS program_name, CAST(datid AS bigint) AS dbid "
-                                      "FROM pg_stat_activity WHERE backend_type = 'client backend'")
-                     : QStringLiteral("SELECT oturum_id AS spid, uygulama_adi AS program_name, 1 AS dbid "
-                                      "FROM tb_oturum WHERE cikis_zamani IS NULL");
-    else
-        return false;
-    const int k = sonrakiAnlamli(m_s, j + 1, son);
-    const bool takmaAdVar = k < son && m_s.at(k).tur == SqlSozcuk::Ad && (m_s.at(k).adMi("AS") || !takmaAdOlamaz(m_s.at(k)));
-    QString metin = QLatin1Char('(') + govde + QLatin1Char(')');
-    if (!takmaAdVar)
-        metin += QLatin1String(" AS ") + g.metin.toLower();
-    p.append({Parca::Oge, metin});
-    i = j + 1;
-    return true;
 }
 
 // WITH (NOLOCK) and its kin: locking hints that neither engine needs.

@@ -12,11 +12,7 @@
 //  - "dbo." dropped, WITH(NOLOCK) dropped, N'...' -> '...';
 //  - string "+" -> "||" where an operand is a string literal or a text function, or the
 //    sum is the left side of LIKE (a numeric a+b is never touched);
-//  - LIKE -> ILIKE on PostgreSQL (SQL Server's and SQLite's LIKE ignore case);
-//  - the server's connection views master.sys.dm_exec_connections / master.sys.sysprocesses
-//    and DB_NAME([dbid]): on PostgreSQL pg_stat_activity (program_name = application_name)
-//    and pg_database; on SQLite the open sessions of tb_oturum (cikis_zamani empty) and the
-//    application file's base name without ".db".
+//  - LIKE -> ILIKE on PostgreSQL (SQL Server's and SQLite's LIKE ignore case).
 // String literals and ":NAME" parameters are never altered; comments are dropped. A
 // construct that cannot be adapted throws VeritabaniHatasi.
 QString IfadeCevir(const QString &tsql, Motor motor);

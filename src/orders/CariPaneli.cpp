@@ -1,18 +1,12 @@
 #include "orders/CariPaneli.h"
 
 #include "common/Mesajlar.h"
-#include "data/Baglanti.h"
-#include "data/IfadeKatalogu.h"
-#include "data/Sorgu.h"
-#include "session/TDataListeModul.h"
 #include "data/VeritabaniHatasi.h"
-#include "session/TProgramUser.h"
 #include "orders/CariKartlari.h"
-#include "settings/TProperties.h"
+#include "session/Oturum.h"
 #include "ui/Simgeler.h"
 
 #include <QEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,69 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QByteArray satirlar(std::initializer_list<const char *> parcalar)
-{
-    QByteArrayList liste;
-    for (const char *p : parcalar)
-        liste << QByteArray(p);
-    return liste.join('\n');
-}
-
-const char *const solPanel = "SELECT CARI_KOD,CARI_ISIM,KOSUL_KODU,BAKIYE,"
-                             "dbo.qf_YaslandirmaToplami(CARI_KOD,BAKIYE,:VADE,720) as GECIKME "
-                             "from VW_CARIBAKIYE WHERE 1=1";
-const char *const sepetteOlanlar = "AND CARI_KOD IN (SELECT CARI_KODU FROM TB_SEPET)";
-// The typed text is bound, never pasted: a literal pattern from rehberDeseni, compared
-// through qf_EngChange so that case and the forms of the Turkish letters do not matter
-// (the server's case-insensitive collation did that). Each side folded on its own and
-// then joined, because "+" joins texts on every engine only as the left side of LIKE.
-const char *const arananlar = "AND dbo.qf_EngChange(CARI_KOD,'') + dbo.qf_EngChange(CARI_ISIM,'') "
-                              "LIKE dbo.qf_EngChange(:ARA,'') ESCAPE '!'";
-// A session's application name is the user code, ".t", the terminal and the version; the
-// data layer reads the server's session list (pg_stat_activity on PostgreSQL, the open
-// sessions of tb_oturum on SQLite) for these views.
-const char *const baglananlar =
-    "AND CARI_KOD IN (SELECT CARI_KOD\tfrom master.sys.dm_exec_connections\n"
-    "inner join master.sys.sysprocesses on (spid = session_id)\n"
-    "INNER JOIN TB_CARISABIT ON (SUBSTRING(program_name,0,PATINDEX ('%.t%',program_name)) = TB_CARISABIT.CARI_KOD)\n"
-    "AND DB_NAME(dbid)=:DBFILTER AND\tdbid>0  AND program_name <> '' AND program_name LIKE '%.t%')";
-
-const Ifade qrySolPanel{"qrySolPanel", solPanel, {{"VADE", 30}}};
-const Ifade qrySolPanelSepet{"qrySolPanelSepet", satirlar({solPanel, sepetteOlanlar}).constData(), {{"VADE", 30}}};
-const Ifade qrySolPanelAra{"qrySolPanelAra", satirlar({solPanel, arananlar}).constData(),
-                           {{"VADE", 30}, {"ARA", QStringLiteral("%oto%")}}};
-const Ifade qrySolPanelOnline{"qrySolPanelOnline", satirlar({solPanel, baglananlar}).constData(),
-                              {{"VADE", 30}, {"DBFILTER", QStringLiteral("dorvex")}}};
-
-const Ifade &modIfadesi(CariPaneli::Mod mod)
-{
-    switch (mod) {
-    case CariPaneli::Mod::Sepet:
-        return qrySolPanelSepet;
-    case CariPaneli::Mod::Online:
-        return qrySolPanelOnline;
-    case CariPaneli::Mod::Ara:
-        return qrySolPanelAra;
-    case CariPaneli::Mod::Tumu:
-        break;
-    }
-    return qrySolPanel;
-}
-
-// The database name the sessions of this connection are listed under: on PostgreSQL the
-// database itself (the configured name); on SQLite, where tb_oturum stands in for the
-// server's session list, the application file's name without folder and ".db", which is
-// what DB_NAME() gives there.
-QString veritabaniAdi(const Baglanti &baglanti)
-{
-    if (baglanti.motor() == Motor::PostgreSQL)
-        return baglanti.ayarlar().veritabani;
-    QString ad = QFileInfo(baglanti.ayarlar().veritabani).fileName();
-    if (ad.endsWith(QLatin1String(".db"), Qt::CaseInsensitive))
-        ad.chop(3);
-    return ad;
-}
 
 QToolButton *dugme(const QString &ad, const QString &baslik, QWidget *parent)
 {
@@ -99,21 +30,7 @@ QToolButton *dugme(const QString &ad, const QString &baslik, QWidget *parent)
 
 } // namespace
 
-CariPaneli::CariPaneli(TDataListeModul &veri, const TProperties &ayarlar, const TProgramUser &kullanici,
-                       QWidget *parent)
-    : CariPaneli([&veri]() -> Baglanti & { return veri.dbSirket(); }, ayarlar, kullanici, parent)
-{
-}
-
-CariPaneli::CariPaneli(Baglanti &dbSirket, const TProperties &ayarlar, const TProgramUser &kullanici,
-                       QWidget *parent)
-    : CariPaneli([&dbSirket]() -> Baglanti & { return dbSirket; }, ayarlar, kullanici, parent)
-{
-}
-
-CariPaneli::CariPaneli(std::function<Baglanti &()> dbSirket, const TProperties &ayarlar,
-                       const TProgramUser &kullanici, QWidget *parent)
-    : QWidget(parent), m_dbSirket(std::move(dbSirket)), m_ayarlar(ayarlar), m_kullanici(kullanici)
+CariPaneli::CariPaneli(Oturum &oturum, QWidget *parent) : QWidget(parent), m_oturum(oturum)
 {
     setObjectName(QStringLiteral("pnlCari"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
@@ -241,25 +158,14 @@ void CariPaneli::stiliUygula()
     m_stilUygulaniyor = false;
 }
 
+CariPaneliOkumalari::Istek CariPaneli::istek() const
+{
+    return {m_mod, m_oturum.ayarlar().Vade_GecmisGun, m_aranan, m_oturum.kullanici().PlasiyerCariKisit};
+}
+
 RehberSorgusu CariPaneli::sorgu() const
 {
-    RehberSorgusu s;
-    s.sql = modIfadesi(m_mod).metin();
-    s.degerler.insert(QStringLiteral("VADE"), m_ayarlar.Vade_GecmisGun);
-    if (m_mod == Mod::Ara)
-        s.degerler.insert(QStringLiteral("ARA"), rehberDeseni(m_aranan));
-    if (m_mod == Mod::Online)
-        s.degerler.insert(QStringLiteral("DBFILTER"), veritabaniAdi(m_dbSirket()));
-    // Fragments of the login (complete conditions beginning with "AND"), each once; an
-    // empty one restricts nothing.
-    QStringList kisitlar;
-    for (const QString &k : m_kullanici.PlasiyerCariKisit)
-        if (!k.trimmed().isEmpty() && !kisitlar.contains(k))
-            kisitlar << k;
-    for (const QString &k : std::as_const(kisitlar))
-        s.sql += QLatin1Char('\n') + k;
-    s.sql += QStringLiteral("\nORDER BY CARI_KOD");
-    return s;
+    return CariPaneliOkumalari::sorgu(istek());
 }
 
 void CariPaneli::CariPaneliYukle()
@@ -269,25 +175,18 @@ void CariPaneli::CariPaneliYukle()
 
 bool CariPaneli::yukle()
 {
-    if (!m_ayarlar.SepetRehber_HizliCari)
+    if (!m_oturum.ayarlar().SepetRehber_HizliCari)
         return true;
-    const RehberSorgusu s = sorgu();
     QList<CariKarti> kartlar;
     try {
-        Sorgu q(m_dbSirket(), s.sql);
-        for (auto it = s.degerler.cbegin(); it != s.degerler.cend(); ++it)
-            q.bagla(it.key(), it.value());
-        for (q.ac(); !q.sonda(); q.sonraki())
-            kartlar.append({q.deger(QStringLiteral("CARI_KOD")).toString(), q.deger(QStringLiteral("CARI_ISIM")).toString(),
-                            q.deger(QStringLiteral("KOSUL_KODU")).toString(), q.deger(QStringLiteral("BAKIYE")).toDouble(),
-                            q.deger(QStringLiteral("GECIKME")).toDouble()});
+        kartlar = CariPaneliOkumalari::kartlar(m_oturum.dbSirket(), istek());
     } catch (const VeritabaniHatasi &e) {
         MesajGoster(QStringLiteral("Hata : ") + e.motorMesaji(), MesajTuru::Dikkat);
         return false;
     }
     m_kartlar->doldur(std::move(kartlar));
     // The current customer's card stands out when it is among them.
-    const int satir = m_kartlar->satiri(m_kullanici.CariKodu);
+    const int satir = m_kartlar->satiri(m_oturum.kullanici().CariKodu);
     if (satir >= 0) {
         const QModelIndex i = m_kartlar->index(satir);
         m_cvPersons->setCurrentIndex(i);

@@ -1,17 +1,14 @@
 #pragma once
+#include "orders/CariPaneliOkumalari.h"
 #include "ui/rehber/RehberIfadesi.h"
 
 #include <QWidget>
-#include <functional>
 
-class Baglanti;
 class CariKartModeli;
+class Oturum;
 class QLineEdit;
 class QListView;
 class QToolButton;
-class TDataListeModul;
-class TProgramUser;
-class TProperties;
 
 // The customer panel on the left of the basket tab ("pnlCari"), for a representative who
 // switches between customers while filling baskets: a filter bar ("btnTumCari" Tümü,
@@ -26,15 +23,9 @@ class CariPaneli : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Mod { Tumu, Sepet, Online, Ara };
+    using Mod = CariPaneliOkumalari::Liste;
 
-    // Queries the data module's application database, whichever connection the latest
-    // login opened.
-    CariPaneli(TDataListeModul &veri, const TProperties &ayarlar, const TProgramUser &kullanici,
-               QWidget *parent = nullptr);
-    // Queries the given connection (the screenshot tour's demo world).
-    CariPaneli(Baglanti &dbSirket, const TProperties &ayarlar, const TProgramUser &kullanici,
-               QWidget *parent = nullptr);
+    explicit CariPaneli(Oturum &oturum, QWidget *parent = nullptr);
     ~CariPaneli() override;
 
     Mod mod() const { return m_mod; }
@@ -62,11 +53,11 @@ protected:
     void changeEvent(QEvent *olay) override;
 
 private:
-    CariPaneli(std::function<Baglanti &()> dbSirket, const TProperties &ayarlar, const TProgramUser &kullanici,
-               QWidget *parent);
     QWidget *filtreCubugu();
     void gorunumuKur();
     void stiliUygula();
+    // What the active mode reads.
+    CariPaneliOkumalari::Istek istek() const;
     // Loads the cards of the active mode; false when the statement failed.
     bool yukle();
     // Makes a mode active and loads it; a failed load keeps the previous mode.
@@ -74,9 +65,7 @@ private:
     void dugmeleriGuncelle();
     void kartSecildi(const QModelIndex &index);
 
-    std::function<Baglanti &()> m_dbSirket;
-    const TProperties &m_ayarlar;
-    const TProgramUser &m_kullanici;
+    Oturum &m_oturum;
     Mod m_mod = Mod::Tumu;
     QString m_aranan; // the text of the last "Ara"
     bool m_stilUygulaniyor = false;

@@ -110,6 +110,24 @@ TEST_P(SemaKurucuTest, IkinciKurulumHicbirSeyDegistirmez)
     EXPECT_EQ(semaGoruntusu(), once);
 }
 
+TEST_P(SemaKurucuTest, BirinciSurumdekiVeritabaniYeniKurulumlaAyniSemayaYukseltilir)
+{
+    SemaKurucu::kur(baglanti());
+    const QStringList guncel = semaGoruntusu();
+    // The database as version 1 left it: no session view, version 1 in both parts.
+    const QString uygulama = motor() == Motor::SQLite ? QStringLiteral("main") : QStringLiteral("public");
+    for (const QString &sema : {uygulama, QStringLiteral("netsis")})
+        Sorgu(baglanti(), QStringLiteral("DELETE FROM %1.tb_sema_surumu WHERE SURUM > 1").arg(sema)).calistir();
+    Sorgu(baglanti(), QStringLiteral("DROP VIEW VW_ACIK_OTURUM")).calistir();
+    ASSERT_EQ(SemaKurucu::uygulamaSurumu(baglanti()), 1);
+    ASSERT_EQ(SemaKurucu::erpSurumu(baglanti()), 1);
+
+    SemaKurucu::kur(baglanti());
+    EXPECT_EQ(SemaKurucu::uygulamaSurumu(baglanti()), SemaKurucu::programSurumu());
+    EXPECT_EQ(SemaKurucu::erpSurumu(baglanti()), SemaKurucu::programSurumu());
+    EXPECT_EQ(semaGoruntusu(), guncel);
+}
+
 TEST_P(SemaKurucuTest, YeniSurumluVeritabaniReddedilirVeDokunulmaz)
 {
     SemaKurucu::kur(baglanti());

@@ -41,6 +41,7 @@ inline const QList<NesneKolonlari> &semaSozlesmesi()
         {"tb_robot", {"inckeyno", "d_kelime", "y_kelime"}},
         {"VW_CARI", {"cari_kod", "cari_isim", "adres1", "il", "ilce", "tel1", "cari_durumu", "AYNICARI", "IS_KARGOLIMIT", "KOSUL_KODU"}},
         {"VW_CARIBAKIYE", {"CARI_KOD", "CARI_ISIM", "KOSUL_KODU", "BAKIYE", "tel1", "il", "ilce", "BAKIYE_R", "PLASIYER_KODU", "GRUBU"}},
+        {"VW_ACIK_OTURUM", {"CARI_KOD", "UYGULAMA_ADI"}},
         {"VW_LISTE", {"stok_kodu", "stok_adi", "stok_durum", "MARKA", "URETICI_KODU", "STOK_BAKIYE", "grup_kodu", "kod_1", "kod_2", "MUADIL_GRUP"}},
         {"VW_MARKA", {"MARKA"}},
         {"vw_tamamlayici_grupstok", {"stok_kodu", "aciklama", "tamamlayici_id"}},

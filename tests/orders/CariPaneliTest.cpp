@@ -5,7 +5,7 @@
 #include "common/Mesajlar.h"
 #include "common/Metin.h"
 #include "data/Sorgu.h"
-#include "session/TProgramUser.h"
+#include "session/Oturum.h"
 #include "orders/CariKartlari.h"
 #include "orders/CariPaneli.h"
 #include "settings/TProperties.h"
@@ -31,16 +31,18 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         carileriEkle(LiteralCariler);
-        m_ayarlar = std::make_unique<TProperties>();
-        m_ayarlar->SepetRehber_HizliCari = true;
-        m_ayarlar->Vade_GecmisGun = 30;
-        m_kullanici.Plasiyermi = true;
-        m_panel = std::make_unique<CariPaneli>(baglanti(), *m_ayarlar, m_kullanici);
+        m_oturum = std::make_unique<Oturum>(baglanti().ayarlar());
+        m_oturum->dbSirket().ac();
+        m_oturum->ayarlar().SepetRehber_HizliCari = true;
+        m_oturum->ayarlar().Vade_GecmisGun = 30;
+        m_oturum->kullanici().Plasiyermi = true;
+        m_panel = std::make_unique<CariPaneli>(*m_oturum);
         m_panel->resize(260, 600);
     }
     void TearDown() override
     {
         m_panel.reset();
+        m_oturum.reset();
         MesajYakalayiciAyarla(nullptr);
         DemoDunyaliMotorTesti::TearDown();
     }
@@ -93,8 +95,7 @@ protected:
     }
 
     GeciciProgramKlasoru m_klasor; // TProperties writes Ayarlar.ini into the program folder
-    std::unique_ptr<TProperties> m_ayarlar;
-    TProgramUser m_kullanici;
+    std::unique_ptr<Oturum> m_oturum;
     std::unique_ptr<CariPaneli> m_panel;
 };
 
@@ -166,7 +167,7 @@ TEST_P(CariPaneliTest, CardsCarryTheViewsFiguresWithOverdueFromTheGracePeriodSet
     }
 
     auto gecikmeler = [&](int vadeGun) {
-        m_ayarlar->Vade_GecmisGun = vadeGun;
+        m_oturum->ayarlar().Vade_GecmisGun = vadeGun;
         tikla("btnTumCari");
         double toplam = 0;
         const QAbstractItemModel *m = kartGorunumu()->model();
@@ -257,7 +258,7 @@ TEST_P(CariPaneliTest, RestrictionFragmentsApplyOnceAndAnEmptyOneRestrictsNothin
     };
     for (const auto &d : durumlar) {
         SCOPED_TRACE(d.kisitlar.join(" | ").toStdString());
-        m_kullanici.PlasiyerCariKisit = d.kisitlar;
+        m_oturum->kullanici().PlasiyerCariKisit = d.kisitlar;
         for (int yukleme = 0; yukleme < 2; ++yukleme) {
             tikla("btnTumCari");
             EXPECT_EQ(kartlar(), d.beklenen);
@@ -269,16 +270,16 @@ TEST_P(CariPaneliTest, RestrictionFragmentsApplyOnceAndAnEmptyOneRestrictsNothin
             EXPECT_TRUE(sql.endsWith("\nORDER BY CARI_KOD")) << sql.toStdString();
         }
     }
-    m_kullanici.PlasiyerCariKisit = {P99Kisiti};
+    m_oturum->kullanici().PlasiyerCariKisit = {P99Kisiti};
     ara("ONeil");
     EXPECT_EQ(kartlar(), (QStringList{"ZZ902"}));
 }
 
 TEST_P(CariPaneliTest, WithTheSettingOffNothingLoads)
 {
-    m_ayarlar->SepetRehber_HizliCari = false;
+    m_oturum->ayarlar().SepetRehber_HizliCari = false;
     // A statement would fail on this fragment: no message proves none ran.
-    m_kullanici.PlasiyerCariKisit = {"AND YOK_BOYLE_KOLON = 1"};
+    m_oturum->kullanici().PlasiyerCariKisit = {"AND YOK_BOYLE_KOLON = 1"};
     tikla("btnTumCari");
     tikla("btnSepetCari");
     ara("oto");
@@ -292,7 +293,7 @@ TEST_P(CariPaneliTest, AStatementErrorIsShownAndTheOldCardsStay)
     tikla("btnSepetCari");
     const QStringList once = kartlar();
     ASSERT_FALSE(once.isEmpty());
-    m_kullanici.PlasiyerCariKisit = {"AND YOK_BOYLE_KOLON = 1"};
+    m_oturum->kullanici().PlasiyerCariKisit = {"AND YOK_BOYLE_KOLON = 1"};
     tikla("btnTumCari");
     EXPECT_EQ(kartlar(), once);
     EXPECT_EQ(etkinMod(), "Sepet") << "the buttons show the filter of the cards on screen";
@@ -339,14 +340,14 @@ TEST_P(CariPaneliTest, OnlineShowsExactlyTheCustomersConnectedToThisDatabase)
         return kartlar() == QStringList{"C0012"};
     })) << kartlar().join(',').toStdString();
 
-    m_kullanici.PlasiyerCariKisit = {"AND CARI_KOD <> 'C0012'"};
+    m_oturum->kullanici().PlasiyerCariKisit = {"AND CARI_KOD <> 'C0012'"};
     m_panel->CariPaneliYukle();
     EXPECT_TRUE(kartlar().isEmpty());
 }
 
 TEST_P(CariPaneliTest, DoubleClickOrEnterOnACardEmitsItsCode)
 {
-    m_kullanici.CariKodu = "C0003";
+    m_oturum->kullanici().CariKodu = "C0003";
     m_panel->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_panel.get()));
     tikla("btnTumCari");

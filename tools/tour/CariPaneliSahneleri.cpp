@@ -2,40 +2,30 @@
 
 #include "Gezinti.h"
 #include "data/Baglanti.h"
-#include "session/TProgramUser.h"
 #include "orders/CariPaneli.h"
-#include "settings/TProperties.h"
+#include "session/Oturum.h"
 
 #include <QLineEdit>
 #include <QObject>
 #include <QToolButton>
-#include <memory>
 
 namespace {
 
-// What the panel reads, freed with it.
-struct PanelOrtami : QObject
-{
-    TProperties ayarlar;
-    TProgramUser kullanici;
-    std::unique_ptr<Baglanti> bosBaglanti; // never opened: the panel without a database
-};
-
 QWidget *panel(Baglanti *baglanti, const QString &aranan)
 {
-    auto *ortam = new PanelOrtami;
-    // The demo world's settings: the panel on, 30 days of grace.
-    ortam->ayarlar.SepetRehber_HizliCari = true;
-    ortam->ayarlar.Vade_GecmisGun = 30;
-    ortam->kullanici.Plasiyermi = true;
-    ortam->kullanici.CariKodu = QStringLiteral("C0001");
+    // The session the panel reads, freed after it: on the demo world, or never connected
+    // (the panel without a database).
     const bool acik = baglanti && baglanti->acikMi();
-    if (!acik) {
-        ortam->bosBaglanti = std::make_unique<Baglanti>(BaglantiAyarlari{});
-        baglanti = ortam->bosBaglanti.get();
-    }
-    auto *p = new CariPaneli(*baglanti, ortam->ayarlar, ortam->kullanici);
-    QObject::connect(p, &QObject::destroyed, [ortam] { delete ortam; });
+    auto *oturum = acik ? new Oturum(baglanti->ayarlar()) : new Oturum(BaglantiAyarlari{});
+    // The demo world's settings: the panel on, 30 days of grace.
+    oturum->ayarlar().SepetRehber_HizliCari = true;
+    oturum->ayarlar().Vade_GecmisGun = 30;
+    oturum->kullanici().Plasiyermi = true;
+    oturum->kullanici().CariKodu = QStringLiteral("C0001");
+    if (acik)
+        oturum->dbSirket().ac();
+    auto *p = new CariPaneli(*oturum);
+    QObject::connect(p, &QObject::destroyed, [oturum] { delete oturum; });
     p->resize(p->sizeHint().width(), 760);
     if (acik) {
         if (aranan.isEmpty()) {

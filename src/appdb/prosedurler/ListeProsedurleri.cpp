@@ -3,6 +3,7 @@
 #include "appdb/MetinKatlama.h"
 #include "appdb/prosedurler/StokProsedurleri.h"
 #include "data/Baglanti.h"
+#include "data/MotorLehcesi.h"
 #include "data/Prosedur.h"
 
 #include <QDate>
@@ -11,6 +12,8 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <atomic>
+#include <functional>
+#include <memory>
 
 // How a search is answered fast on a million products.
 //
@@ -121,12 +124,323 @@ QString desen(const QString &metin)
     return QLatin1Char('%') + s + QLatin1Char('%');
 }
 
-// EXISTS over a correlated subquery, checked row by row. PostgreSQL would otherwise be free
-// to hash the whole table instead (right for every row of a big table, a waste for the
-// first screen of it); OFFSET 0 keeps the subquery as it is written.
-QString varMi(const QString &altSorgu, bool pg)
+// How an engine's text index counts and gathers the products a search may match: FTS5
+// trigram tables on SQLite, pg_trgm on PostgreSQL. The counts decide which way a search
+// goes (see above); a set is a SELECT of the keys of a superset of the matches
+// (MotorLehcesi::satirAnahtari of TB_STOKSABIT).
+class AdayIndeksi
 {
-    return QStringLiteral("EXISTS (%1%2)").arg(altSorgu, pg ? QStringLiteral(" OFFSET 0") : QString());
+public:
+    AdayIndeksi(ProsedurBaglami &b, Degerler &d) : m_b(b), m_d(d), m_l(MotorLehcesi::icin(b.baglanti().motor())) {}
+    virtual ~AdayIndeksi() = default;
+    AdayIndeksi(const AdayIndeksi &) = delete;
+    AdayIndeksi &operator=(const AdayIndeksi &) = delete;
+
+    // The index of the connection's engine.
+    static std::unique_ptr<AdayIndeksi> icin(ProsedurBaglami &b, Degerler &d);
+
+    // Counts what the index reaches for every word (Kelime::dogrudan, kodda, oemde; it may
+    // stop at a word found nowhere). Returns an estimate of the products holding every
+    // word, or -1 when the counting gives none.
+    virtual long long kelimeleriSay(QList<Kelime> &kelimeler) = 0;
+    // Products holding the words, each anywhere in the keys (a superset: a word is looked
+    // for in both keys, its code form too).
+    virtual int kelimeSay(const QList<const Kelime *> &kelimeler) = 0;
+    // Products whose code or manufacturer code holds the code.
+    virtual int kodSay(const QString &kod) = 0;
+    // OEM numbers holding the code.
+    virtual int oemSay(const QString &kod) = 0;
+
+    // The products holding the words.
+    virtual QString kelimeKumesi(const QList<const Kelime *> &kelimeler) const = 0;
+    // The products whose codes hold one of the codes.
+    virtual QString kodKumesi(const QStringList &kodlar) const = 0;
+    // The products of the OEM numbers holding one of the codes.
+    virtual QString oemKumesi(const QStringList &kodlar) const = 0;
+
+    // Every member of the equivalence groups in which a product's code holds one of the codes.
+    QString grupKumesi(const QStringList &kodlar) const
+    {
+        const QString gruplar = QStringLiteral("SELECT g.MUADILID FROM TB_STOKSABIT g WHERE %1 IN (%2) AND g.MUADILID > 0")
+                                    .arg(anahtar(QStringLiteral("g")), kodKumesi(kodlar));
+        return QStringLiteral("SELECT %1 FROM TB_STOKSABIT u WHERE u.MUADILID IN (%2)").arg(anahtar(QStringLiteral("u")), gruplar);
+    }
+
+protected:
+    QString anahtar(const QString &takmaAd) const { return m_l.satirAnahtari(takmaAd, QStringLiteral("STOK_KODU")); }
+
+    ProsedurBaglami &m_b;
+    Degerler &m_d;
+    const MotorLehcesi &m_l;
+};
+
+// SQLite: FTS5 trigram tables beside the products (ix_stoksabit_arama on both keys,
+// ix_stoksabit_kodarama on the codes) and the OEM numbers (ix_stokoem_anahtar). Their
+// MATCH stops at a LIMIT, so a count costs no more than toplamaSiniri rows.
+class SqliteAdayIndeksi final : public AdayIndeksi
+{
+public:
+    using AdayIndeksi::AdayIndeksi;
+
+    long long kelimeleriSay(QList<Kelime> &kelimeler) override
+    {
+        for (Kelime &k : kelimeler) {
+            k.dogrudan = kelimeSay({&k});
+            if (!k.kod.isEmpty() && k.dogrudan > 0)
+                k.kodda = kodSay(k.kod);
+            if (!k.kod.isEmpty())
+                k.oemde = oemSay(k.kod);
+            if (k.bos())
+                break;
+        }
+        return -1;
+    }
+
+    int kelimeSay(const QList<const Kelime *> &kelimeler) override
+    {
+        // The rowids come along as a JSON array: when the count is complete they are the
+        // candidates, and gathering them needs no second trigram query (tens of ms for two
+        // broad words).
+        const QString fts = ftsKelimeler(kelimeler);
+        QSqlQuery q = m_b.calistir(QStringLiteral("SELECT COUNT(*), json_group_array(rowid) FROM (SELECT rowid FROM"
+                                                  " ix_stoksabit_arama WHERE ix_stoksabit_arama MATCH :SAY_IFADE LIMIT %1) x")
+                                       .arg(toplamaSiniri.load()),
+                                   {{QStringLiteral("SAY_IFADE"), fts}});
+        const int adet = q.next() ? q.value(0).toInt() : 0;
+        if (adet < toplamaSiniri.load())
+            m_bulunanlar.insert(fts, q.value(1).toString());
+        return adet;
+    }
+
+    int kodSay(const QString &kod) override
+    {
+        return say(QStringLiteral("SELECT 1 FROM ix_stoksabit_kodarama WHERE ix_stoksabit_kodarama MATCH :SAY_IFADE"),
+                   {{QStringLiteral("SAY_IFADE"), ifade(kod)}});
+    }
+
+    int oemSay(const QString &kod) override
+    {
+        return say(QStringLiteral("SELECT 1 FROM ix_stokoem_anahtar WHERE ix_stokoem_anahtar MATCH :SAY_IFADE"),
+                   {{QStringLiteral("SAY_IFADE"), ifade(kod)}});
+    }
+
+    QString kelimeKumesi(const QList<const Kelime *> &kelimeler) const override
+    {
+        const QString fts = ftsKelimeler(kelimeler);
+        const auto bulunan = m_bulunanlar.constFind(fts);
+        if (bulunan != m_bulunanlar.cend())
+            return QStringLiteral("SELECT value FROM json_each(%1)").arg(m_d.ekle(QStringLiteral("ARAMA_ADAY"), *bulunan));
+        return QStringLiteral("SELECT rowid FROM ix_stoksabit_arama WHERE ix_stoksabit_arama MATCH %1")
+            .arg(m_d.ekle(QStringLiteral("ARAMA_FTS"), fts));
+    }
+
+    QString kodKumesi(const QStringList &kodlar) const override
+    {
+        return QStringLiteral("SELECT rowid FROM ix_stoksabit_kodarama WHERE ix_stoksabit_kodarama MATCH %1")
+            .arg(kodIfadesiYeri(kodlar));
+    }
+
+    QString oemKumesi(const QStringList &kodlar) const override
+    {
+        return QStringLiteral("SELECT u.rowid FROM TB_STOKSABIT u WHERE u.STOK_KODU IN (SELECT o.STOK_KODU FROM"
+                              " tb_stokoem o WHERE o.rowid IN (SELECT rowid FROM ix_stokoem_anahtar"
+                              " WHERE ix_stokoem_anahtar MATCH %1))")
+            .arg(kodIfadesiYeri(kodlar));
+    }
+
+private:
+    // Rows of a SELECT, counted up to toplamaSiniri.
+    int say(const QString &select, const QVariantMap &p)
+    {
+        QSqlQuery q = m_b.calistir(QStringLiteral("SELECT COUNT(*) FROM (%1 LIMIT %2) x").arg(select).arg(toplamaSiniri.load()),
+                                   p);
+        return q.next() ? q.value(0).toInt() : 0;
+    }
+
+    // The words together, each in either key as it is written or as a code.
+    static QString ftsKelimeler(const QList<const Kelime *> &kelimeler)
+    {
+        QStringList parcalar;
+        for (const Kelime *k : kelimeler)
+            parcalar << (k->kod.isEmpty() || k->kod == k->metin
+                             ? ifade(k->metin)
+                             : QStringLiteral("(%1 OR %2)").arg(ifade(k->metin), ifade(k->kod)));
+        return parcalar.join(QStringLiteral(" AND "));
+    }
+
+    // Any of the codes, each as a literal phrase.
+    QString kodIfadesiYeri(const QStringList &kodlar) const
+    {
+        QStringList ifadeler;
+        for (const QString &k : kodlar)
+            ifadeler << ifade(k);
+        return m_d.ekle(QStringLiteral("ARAMA_FTS"), ifadeler.join(QStringLiteral(" OR ")));
+    }
+
+    QHash<QString, QString> m_bulunanlar; // text-index query -> all its rowids (JSON)
+};
+
+// PostgreSQL: GIN indexes of pg_trgm on the keys, which LIKE '%text%' uses.
+//
+// A trigram index cannot stop counting early (a broad word would cost the whole bitmap of
+// its matches before the search even starts), and a LIMIT lets the planner walk a whole
+// index for a text that occurs nowhere. So a count there is an estimate from a sample of
+// the table's pages; only what the sample does not meet at all (a few products, or none)
+// is counted exactly, on the index.
+class PostgresAdayIndeksi final : public AdayIndeksi
+{
+public:
+    using AdayIndeksi::AdayIndeksi;
+
+    // The counts of every word from one sample of each table (products, OEM numbers), and
+    // the exact count on the index where the sample met nothing.
+    long long kelimeleriSay(QList<Kelime> &kelimeler) override
+    {
+        QVariantMap p;
+        QStringList urunde, oemde, hepsi;
+        auto toplam = [](const QString &kosul) { return QStringLiteral("SUM(CASE WHEN %1 THEN 1 ELSE 0 END)").arg(kosul); };
+        for (int i = 0; i < kelimeler.size(); ++i) {
+            const Kelime &k = kelimeler[i];
+            p.insert(QStringLiteral("SAY_KELIME%1").arg(i), k.metin);
+            p.insert(QStringLiteral("SAY_KOD%1").arg(i), k.kod);
+            QString kelime = QStringLiteral("CHARINDEX(:SAY_KELIME%1, a.ARAMA_ANAHTARI) > 0").arg(i);
+            const QString kod = QStringLiteral("CHARINDEX(:SAY_KOD%1, a.KOD_ANAHTARI) > 0").arg(i);
+            if (!k.kod.isEmpty())
+                kelime = QStringLiteral("(%1 OR %2)").arg(kelime, kod);
+            urunde << toplam(kelime) << toplam(k.kod.isEmpty() ? QStringLiteral("1 = 0") : kod);
+            oemde << toplam(k.kod.isEmpty() ? QStringLiteral("1 = 0")
+                                            : QStringLiteral("CHARINDEX(:SAY_KOD%1, a.OEM_ANAHTARI) > 0").arg(i));
+            hepsi << kelime;
+        }
+        urunde << toplam(hepsi.join(QStringLiteral(" AND ")));
+        auto ornek = [&](const QString &tablo, const QStringList &kolonlar) {
+            QSqlQuery q = m_b.calistir(QStringLiteral("SELECT %1 FROM %2 a TABLESAMPLE SYSTEM (%3) REPEATABLE (0)")
+                                           .arg(kolonlar.join(QStringLiteral(", ")), tablo)
+                                           .arg(pgOrnekYuzdesi),
+                                       p);
+            QList<int> sayilar;
+            const bool var = q.next();
+            for (int i = 0; i < kolonlar.size(); ++i)
+                sayilar << (var ? q.value(i).toInt() * (100 / pgOrnekYuzdesi) : 0);
+            return sayilar;
+        };
+        const QList<int> u = ornek(QStringLiteral("TB_STOKSABIT"), urunde), o = ornek(QStringLiteral("tb_stokoem"), oemde);
+        for (int i = 0; i < kelimeler.size(); ++i) {
+            Kelime &k = kelimeler[i];
+            k.dogrudan = u[2 * i] > 0 ? u[2 * i] : kelimeSay({&k});
+            if (k.kod.isEmpty())
+                continue;
+            const QVariantMap d{{QStringLiteral("SAY_DESEN"), desen(k.kod)}};
+            k.kodda = u[2 * i + 1] > 0 || k.dogrudan == 0
+                          ? u[2 * i + 1]
+                          : tam(QStringLiteral("TB_STOKSABIT"), QStringLiteral("a.KOD_ANAHTARI LIKE :SAY_DESEN ESCAPE '\\'"), d);
+            k.oemde = o[i] > 0 ? o[i]
+                               : tam(QStringLiteral("tb_stokoem"), QStringLiteral("a.OEM_ANAHTARI LIKE :SAY_DESEN ESCAPE '\\'"), d);
+        }
+        return u.constLast();
+    }
+
+    // Exact, on the index: for words rare enough to be missing from the sample.
+    int kelimeSay(const QList<const Kelime *> &kelimeler) override
+    {
+        QVariantMap p;
+        QStringList kosullar;
+        for (const Kelime *k : kelimeler)
+            kosullar << kelimeDeseni(QStringLiteral("a"), *k, [&](const QString &m) {
+                const QString ad = QStringLiteral("SAY_DESEN%1").arg(p.size());
+                p.insert(ad, desen(m));
+                return QLatin1Char(':') + ad;
+            });
+        return tam(QStringLiteral("TB_STOKSABIT"), kosullar.join(QStringLiteral(" AND ")), p);
+    }
+
+    int kodSay(const QString &kod) override
+    {
+        return ornekteSay(QStringLiteral("TB_STOKSABIT"), QStringLiteral("CHARINDEX(:SAY_KOD, a.KOD_ANAHTARI) > 0"),
+                          QStringLiteral("a.KOD_ANAHTARI LIKE :SAY_DESEN ESCAPE '\\'"),
+                          {{QStringLiteral("SAY_KOD"), kod}, {QStringLiteral("SAY_DESEN"), desen(kod)}});
+    }
+
+    int oemSay(const QString &kod) override
+    {
+        return ornekteSay(QStringLiteral("tb_stokoem"), QStringLiteral("CHARINDEX(:SAY_KOD, a.OEM_ANAHTARI) > 0"),
+                          QStringLiteral("a.OEM_ANAHTARI LIKE :SAY_DESEN ESCAPE '\\'"),
+                          {{QStringLiteral("SAY_KOD"), kod}, {QStringLiteral("SAY_DESEN"), desen(kod)}});
+    }
+
+    QString kelimeKumesi(const QList<const Kelime *> &kelimeler) const override
+    {
+        QStringList kosullar;
+        for (const Kelime *k : kelimeler)
+            kosullar << kelimeDeseni(QStringLiteral("a"), *k, [this](const QString &m) { return desenYeri(m); });
+        return QStringLiteral("SELECT a.STOK_KODU FROM TB_STOKSABIT a WHERE %1").arg(kosullar.join(QStringLiteral(" AND ")));
+    }
+
+    QString kodKumesi(const QStringList &kodlar) const override
+    {
+        return QStringLiteral("SELECT a.STOK_KODU FROM TB_STOKSABIT a WHERE %1")
+            .arg(kodDesenleri(QStringLiteral("a.KOD_ANAHTARI"), kodlar));
+    }
+
+    QString oemKumesi(const QStringList &kodlar) const override
+    {
+        return QStringLiteral("SELECT o.STOK_KODU FROM tb_stokoem o WHERE %1")
+            .arg(kodDesenleri(QStringLiteral("o.OEM_ANAHTARI"), kodlar));
+    }
+
+private:
+    // An estimate from the sample (ornekte on the row a), or the exact count on the index
+    // (indekste) when the sample meets nothing.
+    int ornekteSay(const QString &tablo, const QString &ornekte, const QString &indekste, const QVariantMap &p)
+    {
+        QSqlQuery q = m_b.calistir(QStringLiteral("SELECT COUNT(*) * %3 FROM %1 a TABLESAMPLE SYSTEM (%4) REPEATABLE (0)"
+                                                  " WHERE %2")
+                                       .arg(tablo, ornekte)
+                                       .arg(100 / pgOrnekYuzdesi)
+                                       .arg(pgOrnekYuzdesi),
+                                   p);
+        if (q.next() && q.value(0).toInt() > 0)
+            return q.value(0).toInt();
+        return tam(tablo, indekste, p);
+    }
+
+    int tam(const QString &tablo, const QString &indekste, const QVariantMap &p)
+    {
+        QSqlQuery q = m_b.calistir(QStringLiteral("SELECT COUNT(*) FROM %1 a WHERE %2").arg(tablo, indekste), p);
+        return q.next() ? q.value(0).toInt() : 0;
+    }
+
+    // One word in the keys of a, as LIKE for pg_trgm.
+    template<typename Yer>
+    static QString kelimeDeseni(const QString &a, const Kelime &k, Yer &&yer)
+    {
+        QString s = QStringLiteral("%1.ARAMA_ANAHTARI LIKE %2 ESCAPE '\\'").arg(a, yer(k.metin));
+        if (!k.kod.isEmpty())
+            s = QStringLiteral("(%1 OR %2.KOD_ANAHTARI LIKE %3 ESCAPE '\\')").arg(s, a, yer(k.kod));
+        return s;
+    }
+
+    QString desenYeri(const QString &metin) const { return m_d.ekle(QStringLiteral("ARAMA_DESEN"), desen(metin)); }
+
+    // The key holds any of the codes, as LIKE for pg_trgm.
+    QString kodDesenleri(const QString &anahtar, const QStringList &kodlar) const
+    {
+        QStringList kosullar;
+        for (const QString &k : kodlar)
+            kosullar << QStringLiteral("%1 LIKE %2 ESCAPE '\\'").arg(anahtar, desenYeri(k));
+        return kosullar.join(QStringLiteral(" OR "));
+    }
+};
+
+std::unique_ptr<AdayIndeksi> AdayIndeksi::icin(ProsedurBaglami &b, Degerler &d)
+{
+    switch (b.baglanti().motor()) {
+    case Motor::PostgreSQL:
+        return std::make_unique<PostgresAdayIndeksi>(b, d);
+    case Motor::SQLite:
+        break;
+    }
+    return std::make_unique<SqliteAdayIndeksi>(b, d);
 }
 
 // The quick search of one call: its words, the whole text as a code, and the statements
@@ -135,7 +449,7 @@ class HizliArama
 {
 public:
     HizliArama(ProsedurBaglami &b, Degerler &d, const QString &metin)
-        : m_b(b), m_d(d), m_pg(b.baglanti().motor() == Motor::PostgreSQL)
+        : m_b(b), m_d(d), m_l(MotorLehcesi::icin(b.baglanti().motor())), m_indeks(AdayIndeksi::icin(b, d))
     {
         const QString katli = engChange(metin).trimmed();
         m_kod = ayraclarsiz(katli);
@@ -145,8 +459,8 @@ public:
         // the text without them is found in a code or an OEM number, it is searched as that
         // code alone, not as several words that would each match thousands of products.
         if (karakterSayisi(m_kod) >= enKisaKelime && m_kod != katli) {
-            m_kodda = kodSay(m_kod);
-            m_oemde = oemSay(m_kod);
+            m_kodda = m_indeks->kodSay(m_kod);
+            m_oemde = m_indeks->oemSay(m_kod);
             m_kodYolu = m_kodda + m_oemde > 0;
         }
         if (!m_kodYolu) {
@@ -193,8 +507,8 @@ public:
         return QStringLiteral("(%1)").arg(kelimeler.join(QStringLiteral(" AND ")));
     }
 
-    // The keys (rowid on SQLite, STOK_KODU on PostgreSQL) of a superset of the matches,
-    // from the text indexes; only when toplanir().
+    // The keys (MotorLehcesi::satirAnahtari) of a superset of the matches, from the text
+    // indexes; only when toplanir().
     QString adaylar() const
     {
         QStringList kodlar, oemler;
@@ -212,13 +526,13 @@ public:
         }
         QStringList kumeler;
         if (!m_surucu.isEmpty())
-            kumeler << kelimeKumesi(); // a word's code form included
+            kumeler << m_indeks->kelimeKumesi(m_surucu); // a word's code form included
         if (m_kodYolu && m_kodda > 0)
-            kumeler << kodKumesi({m_kod});
+            kumeler << m_indeks->kodKumesi({m_kod});
         if (!kodlar.isEmpty())
-            kumeler << grupKumesi(kodlar);
+            kumeler << m_indeks->grupKumesi(kodlar);
         if (!oemler.isEmpty())
-            kumeler << oemKumesi(oemler);
+            kumeler << m_indeks->oemKumesi(oemler);
         return kumeler.join(QStringLiteral(" UNION "));
     }
 
@@ -235,109 +549,13 @@ private:
         return dogru.isEmpty() ? kelime : dogru;
     }
 
-    // Rows of a SELECT, counted up to toplamaSiniri.
-    int say(const QString &select, const QVariantMap &p)
-    {
-        QSqlQuery q = m_b.calistir(QStringLiteral("SELECT COUNT(*) FROM (%1 LIMIT %2) x").arg(select).arg(toplamaSiniri.load()),
-                                   p);
-        return q.next() ? q.value(0).toInt() : 0;
-    }
-
-    // PostgreSQL: a trigram index cannot stop counting early (a broad word would cost the
-    // whole bitmap of its matches before the search even starts), and a LIMIT lets the
-    // planner walk a whole index for a text that occurs nowhere. So a count there is an
-    // estimate from a sample of the table's pages; only what the sample does not meet at
-    // all (a few products, or none) is counted exactly, on the index.
-    int pgSay(const QString &tablo, const QString &ornekte, const QString &indekste, const QVariantMap &p)
-    {
-        QSqlQuery q = m_b.calistir(QStringLiteral("SELECT COUNT(*) * %3 FROM %1 a TABLESAMPLE SYSTEM (%4) REPEATABLE (0)"
-                                                  " WHERE %2")
-                                       .arg(tablo, ornekte)
-                                       .arg(100 / pgOrnekYuzdesi)
-                                       .arg(pgOrnekYuzdesi),
-                                   p);
-        if (q.next() && q.value(0).toInt() > 0)
-            return q.value(0).toInt();
-        return pgTam(tablo, indekste, p);
-    }
-
-    int pgTam(const QString &tablo, const QString &indekste, const QVariantMap &p)
-    {
-        QSqlQuery q = m_b.calistir(QStringLiteral("SELECT COUNT(*) FROM %1 a WHERE %2").arg(tablo, indekste), p);
-        return q.next() ? q.value(0).toInt() : 0;
-    }
-
-    // Products holding the words, each anywhere in the keys (a superset: a word is looked
-    // for in both keys, its code form too).
-    int kelimeSay(const QList<const Kelime *> &kelimeler)
-    {
-        if (m_pg) {
-            // Exact, on the index: for words rare enough to be missing from the sample.
-            QVariantMap p;
-            QStringList kosullar;
-            for (const Kelime *k : kelimeler)
-                kosullar << pgKelime(QStringLiteral("a"), *k, [&](const QString &m) {
-                    const QString ad = QStringLiteral("SAY_DESEN%1").arg(p.size());
-                    p.insert(ad, desen(m));
-                    return QLatin1Char(':') + ad;
-                });
-            return pgTam(QStringLiteral("TB_STOKSABIT"), kosullar.join(QStringLiteral(" AND ")), p);
-        }
-        // The rowids come along as a JSON array: when the count is complete they are the
-        // candidates, and gathering them needs no second trigram query (tens of ms for two
-        // broad words).
-        const QString fts = ftsKelimeler(kelimeler);
-        QSqlQuery q = m_b.calistir(QStringLiteral("SELECT COUNT(*), json_group_array(rowid) FROM (SELECT rowid FROM"
-                                                  " ix_stoksabit_arama WHERE ix_stoksabit_arama MATCH :SAY_IFADE LIMIT %1) x")
-                                       .arg(toplamaSiniri.load()),
-                                   {{QStringLiteral("SAY_IFADE"), fts}});
-        const int adet = q.next() ? q.value(0).toInt() : 0;
-        if (adet < toplamaSiniri.load())
-            m_bulunanlar.insert(fts, q.value(1).toString());
-        return adet;
-    }
-
-    // Products whose code or manufacturer code holds the code.
-    int kodSay(const QString &kod)
-    {
-        if (m_pg)
-            return pgSay(QStringLiteral("TB_STOKSABIT"), QStringLiteral("CHARINDEX(:SAY_KOD, a.KOD_ANAHTARI) > 0"),
-                         QStringLiteral("a.KOD_ANAHTARI LIKE :SAY_DESEN ESCAPE '\\'"),
-                         {{QStringLiteral("SAY_KOD"), kod}, {QStringLiteral("SAY_DESEN"), desen(kod)}});
-        return say(QStringLiteral("SELECT 1 FROM ix_stoksabit_kodarama WHERE ix_stoksabit_kodarama MATCH :SAY_IFADE"),
-                   {{QStringLiteral("SAY_IFADE"), ifade(kod)}});
-    }
-
-    // OEM numbers holding the code.
-    int oemSay(const QString &kod)
-    {
-        if (m_pg)
-            return pgSay(QStringLiteral("tb_stokoem"), QStringLiteral("CHARINDEX(:SAY_KOD, a.OEM_ANAHTARI) > 0"),
-                         QStringLiteral("a.OEM_ANAHTARI LIKE :SAY_DESEN ESCAPE '\\'"),
-                         {{QStringLiteral("SAY_KOD"), kod}, {QStringLiteral("SAY_DESEN"), desen(kod)}});
-        return say(QStringLiteral("SELECT 1 FROM ix_stokoem_anahtar WHERE ix_stokoem_anahtar MATCH :SAY_IFADE"),
-                   {{QStringLiteral("SAY_IFADE"), ifade(kod)}});
-    }
-
     // Counts what the indexes reach for every word and picks the words to gather from: the
     // most selective one, or all of them together when that is fewer.
     void say()
     {
         if (m_kelimeler.isEmpty())
             return;
-        long long birlikte = -1; // products holding every word (PostgreSQL: from the sample)
-        if (m_pg)
-            birlikte = pgKelimeleriSay();
-        else
-            for (Kelime &k : m_kelimeler) {
-                k.dogrudan = kelimeSay({&k});
-                if (!k.kod.isEmpty() && k.dogrudan > 0)
-                    k.kodda = kodSay(k.kod);
-                if (!k.kod.isEmpty())
-                    k.oemde = oemSay(k.kod);
-                if (k.bos())
-                    break;
-            }
+        long long birlikte = m_indeks->kelimeleriSay(m_kelimeler); // -1: not known yet
         // A word found nowhere: no product has every word.
         for (const Kelime &k : std::as_const(m_kelimeler))
             m_kelimelerBos = m_kelimelerBos || k.bos();
@@ -357,7 +575,7 @@ private:
                 ek += k.oemde + grupBuyuklugu * k.kodda;
             }
             if (birlikte < 0) {
-                birlikte = kelimeSay(hepsi);
+                birlikte = m_indeks->kelimeSay(hepsi);
                 // Exact at zero: no product holds every word, and none can through its OEM
                 // numbers or its equivalents' codes. Nothing left to gather or to scan.
                 if (birlikte + ek == 0) {
@@ -372,55 +590,6 @@ private:
         }
     }
 
-    // PostgreSQL: the counts of every word from one sample of each table (products, OEM
-    // numbers), and the exact count on the index where the sample met nothing. Returns the
-    // estimate for the products holding every word.
-    long long pgKelimeleriSay()
-    {
-        QVariantMap p;
-        QStringList urunde, oemde, hepsi;
-        auto toplam = [](const QString &kosul) { return QStringLiteral("SUM(CASE WHEN %1 THEN 1 ELSE 0 END)").arg(kosul); };
-        for (int i = 0; i < m_kelimeler.size(); ++i) {
-            const Kelime &k = m_kelimeler[i];
-            p.insert(QStringLiteral("SAY_KELIME%1").arg(i), k.metin);
-            p.insert(QStringLiteral("SAY_KOD%1").arg(i), k.kod);
-            QString kelime = QStringLiteral("CHARINDEX(:SAY_KELIME%1, a.ARAMA_ANAHTARI) > 0").arg(i);
-            const QString kod = QStringLiteral("CHARINDEX(:SAY_KOD%1, a.KOD_ANAHTARI) > 0").arg(i);
-            if (!k.kod.isEmpty())
-                kelime = QStringLiteral("(%1 OR %2)").arg(kelime, kod);
-            urunde << toplam(kelime) << toplam(k.kod.isEmpty() ? QStringLiteral("1 = 0") : kod);
-            oemde << toplam(k.kod.isEmpty() ? QStringLiteral("1 = 0")
-                                            : QStringLiteral("CHARINDEX(:SAY_KOD%1, a.OEM_ANAHTARI) > 0").arg(i));
-            hepsi << kelime;
-        }
-        urunde << toplam(hepsi.join(QStringLiteral(" AND ")));
-        auto ornek = [&](const QString &tablo, const QStringList &kolonlar) {
-            QSqlQuery q = m_b.calistir(QStringLiteral("SELECT %1 FROM %2 a TABLESAMPLE SYSTEM (%3) REPEATABLE (0)")
-                                           .arg(kolonlar.join(QStringLiteral(", ")), tablo)
-                                           .arg(pgOrnekYuzdesi),
-                                       p);
-            QList<int> sayilar;
-            const bool var = q.next();
-            for (int i = 0; i < kolonlar.size(); ++i)
-                sayilar << (var ? q.value(i).toInt() * (100 / pgOrnekYuzdesi) : 0);
-            return sayilar;
-        };
-        const QList<int> u = ornek(QStringLiteral("TB_STOKSABIT"), urunde), o = ornek(QStringLiteral("tb_stokoem"), oemde);
-        for (int i = 0; i < m_kelimeler.size(); ++i) {
-            Kelime &k = m_kelimeler[i];
-            k.dogrudan = u[2 * i] > 0 ? u[2 * i] : kelimeSay({&k});
-            if (k.kod.isEmpty())
-                continue;
-            const QVariantMap d{{QStringLiteral("SAY_DESEN"), desen(k.kod)}};
-            k.kodda = u[2 * i + 1] > 0 || k.dogrudan == 0
-                          ? u[2 * i + 1]
-                          : pgTam(QStringLiteral("TB_STOKSABIT"), QStringLiteral("a.KOD_ANAHTARI LIKE :SAY_DESEN ESCAPE '\\'"), d);
-            k.oemde = o[i] > 0 ? o[i]
-                               : pgTam(QStringLiteral("tb_stokoem"), QStringLiteral("a.OEM_ANAHTARI LIKE :SAY_DESEN ESCAPE '\\'"), d);
-        }
-        return u.constLast();
-    }
-
     long long tahmin() const
     {
         if (m_kodYolu)
@@ -428,115 +597,15 @@ private:
         return m_surucuTahmini;
     }
 
-    // FTS5: the words together, each in either key as it is written or as a code.
-    static QString ftsKelimeler(const QList<const Kelime *> &kelimeler)
-    {
-        QStringList parcalar;
-        for (const Kelime *k : kelimeler)
-            parcalar << (k->kod.isEmpty() || k->kod == k->metin
-                             ? ifade(k->metin)
-                             : QStringLiteral("(%1 OR %2)").arg(ifade(k->metin), ifade(k->kod)));
-        return parcalar.join(QStringLiteral(" AND "));
-    }
-
-    // PostgreSQL: one word in the keys of a, as LIKE for pg_trgm.
-    template<typename Yer>
-    static QString pgKelime(const QString &a, const Kelime &k, Yer &&yer)
-    {
-        QString s = QStringLiteral("%1.ARAMA_ANAHTARI LIKE %2 ESCAPE '\\'").arg(a, yer(k.metin));
-        if (!k.kod.isEmpty())
-            s = QStringLiteral("(%1 OR %2.KOD_ANAHTARI LIKE %3 ESCAPE '\\')").arg(s, a, yer(k.kod));
-        return s;
-    }
-
-    QString desenYeri(const QString &metin) const { return m_d.ekle(QStringLiteral("ARAMA_DESEN"), desen(metin)); }
-    // FTS5: any of the codes, each as a literal phrase.
-    QString kodIfadesiYeri(const QStringList &kodlar) const
-    {
-        QStringList ifadeler;
-        for (const QString &k : kodlar)
-            ifadeler << ifade(k);
-        return m_d.ekle(QStringLiteral("ARAMA_FTS"), ifadeler.join(QStringLiteral(" OR ")));
-    }
-    // PostgreSQL: the key holds any of the codes, as LIKE for pg_trgm.
-    QString kodDesenleri(const QString &anahtar, const QStringList &kodlar) const
-    {
-        QStringList kosullar;
-        for (const QString &k : kodlar)
-            kosullar << QStringLiteral("%1 LIKE %2 ESCAPE '\\'").arg(anahtar, desenYeri(k));
-        return kosullar.join(QStringLiteral(" OR "));
-    }
-
-    // The products holding the gathering words.
-    QString kelimeKumesi() const
-    {
-        if (!m_pg) {
-            const QString fts = ftsKelimeler(m_surucu);
-            const auto bulunan = m_bulunanlar.constFind(fts);
-            if (bulunan != m_bulunanlar.cend())
-                return QStringLiteral("SELECT value FROM json_each(%1)").arg(m_d.ekle(QStringLiteral("ARAMA_ADAY"), *bulunan));
-            return QStringLiteral("SELECT rowid FROM ix_stoksabit_arama WHERE ix_stoksabit_arama MATCH %1")
-                .arg(m_d.ekle(QStringLiteral("ARAMA_FTS"), fts));
-        }
-        QStringList kelimeler;
-        for (const Kelime *k : m_surucu)
-            kelimeler << pgKelime(QStringLiteral("a"), *k, [this](const QString &m) { return desenYeri(m); });
-        return QStringLiteral("SELECT a.STOK_KODU FROM TB_STOKSABIT a WHERE %1").arg(kelimeler.join(QStringLiteral(" AND ")));
-    }
-
-    // The products whose codes hold one of the codes.
-    QString kodKumesi(const QStringList &kodlar) const
-    {
-        if (!m_pg)
-            return QStringLiteral("SELECT rowid FROM ix_stoksabit_kodarama WHERE ix_stoksabit_kodarama MATCH %1")
-                .arg(kodIfadesiYeri(kodlar));
-        return QStringLiteral("SELECT a.STOK_KODU FROM TB_STOKSABIT a WHERE %1")
-            .arg(kodDesenleri(QStringLiteral("a.KOD_ANAHTARI"), kodlar));
-    }
-
-    // The products of the OEM numbers holding one of the codes.
-    QString oemKumesi(const QStringList &kodlar) const
-    {
-        if (!m_pg)
-            return QStringLiteral("SELECT u.rowid FROM TB_STOKSABIT u WHERE u.STOK_KODU IN (SELECT o.STOK_KODU FROM"
-                                  " tb_stokoem o WHERE o.rowid IN (SELECT rowid FROM ix_stokoem_anahtar"
-                                  " WHERE ix_stokoem_anahtar MATCH %1))")
-                .arg(kodIfadesiYeri(kodlar));
-        return QStringLiteral("SELECT o.STOK_KODU FROM tb_stokoem o WHERE %1")
-            .arg(kodDesenleri(QStringLiteral("o.OEM_ANAHTARI"), kodlar));
-    }
-
-    // Every member of the equivalence groups in which a product's code holds one of the codes.
-    QString grupKumesi(const QStringList &kodlar) const
-    {
-        const QString anahtar = m_pg ? QStringLiteral("u.STOK_KODU") : QStringLiteral("u.rowid");
-        const QString kodlu = kodKumesi(kodlar);
-        const QString gruplar = m_pg ? QStringLiteral("SELECT g.MUADILID FROM TB_STOKSABIT g WHERE g.STOK_KODU IN (%1)"
-                                                      " AND g.MUADILID > 0")
-                                           .arg(kodlu)
-                                     : QStringLiteral("SELECT g.MUADILID FROM TB_STOKSABIT g WHERE g.rowid IN (%1)"
-                                                      " AND g.MUADILID > 0")
-                                           .arg(kodlu);
-        return QStringLiteral("SELECT %1 FROM TB_STOKSABIT u WHERE u.MUADILID IN (%2)").arg(anahtar, gruplar);
-    }
-
     // A word in the product a: in its keys, in one of its OEM numbers, in the code of an
     // equivalent. The last two only where the index found the word there at all.
     QString kelimeKosulu(const QString &a, const Kelime &k)
     {
         QStringList yollar;
-        yollar << icerir(a + QLatin1String(".ARAMA_ANAHTARI"), m_d.ekle(QStringLiteral("ARAMA_KELIME"), k.metin));
+        yollar << m_l.icerir(a + QLatin1String(".ARAMA_ANAHTARI"), m_d.ekle(QStringLiteral("ARAMA_KELIME"), k.metin));
         if (!k.kod.isEmpty() && k.kodda + k.oemde > 0)
             yollar << kodKosulu(a, k.kod, k.kodda, k.oemde);
         return yollar.join(QStringLiteral(" OR "));
-    }
-
-    // The key holds the part: qf_Icerir on SQLite (the scan's per-row check), strpos on
-    // PostgreSQL, where pg_trgm recognises LIKE only and the check costs little.
-    QString icerir(const QString &anahtar, const QString &parca) const
-    {
-        return m_pg ? QStringLiteral("CHARINDEX(%1, %2) > 0").arg(parca, anahtar)
-                    : QStringLiteral("qf_Icerir(%1, %2) = 1").arg(anahtar, parca);
     }
 
     QString kodKosulu(const QString &a, const QString &kod, int kodda, int oemde)
@@ -546,24 +615,23 @@ private:
         const QString d = m_d.ekle(QStringLiteral("ARAMA_KOD"), kod);
         QStringList yollar;
         if (kodda > 0)
-            yollar << icerir(a + QLatin1String(".KOD_ANAHTARI"), d);
+            yollar << m_l.icerir(a + QLatin1String(".KOD_ANAHTARI"), d);
         if (oemde > 0)
-            yollar << varMi(QStringLiteral("SELECT 1 FROM tb_stokoem o WHERE o.STOK_KODU = %1.STOK_KODU"
-                                           " AND %2")
-                                .arg(a, icerir(QStringLiteral("o.OEM_ANAHTARI"), d)),
-                            m_pg);
+            yollar << m_l.varMi(QStringLiteral("SELECT 1 FROM tb_stokoem o WHERE o.STOK_KODU = %1.STOK_KODU"
+                                               " AND %2")
+                                    .arg(a, m_l.icerir(QStringLiteral("o.OEM_ANAHTARI"), d)));
         if (kodda > 0)
             yollar << QStringLiteral("(%1.MUADILID > 0 AND %2)")
-                          .arg(a, varMi(QStringLiteral("SELECT 1 FROM TB_STOKSABIT g WHERE g.MUADILID = %1.MUADILID"
-                                                       " AND %2")
-                                            .arg(a, icerir(QStringLiteral("g.KOD_ANAHTARI"), d)),
-                                        m_pg));
+                          .arg(a, m_l.varMi(QStringLiteral("SELECT 1 FROM TB_STOKSABIT g WHERE g.MUADILID = %1.MUADILID"
+                                                           " AND %2")
+                                                .arg(a, m_l.icerir(QStringLiteral("g.KOD_ANAHTARI"), d))));
         return yollar.isEmpty() ? QStringLiteral("1 = 0") : yollar.join(QStringLiteral(" OR "));
     }
 
     ProsedurBaglami &m_b;
     Degerler &m_d;
-    bool m_pg;
+    const MotorLehcesi &m_l;
+    std::unique_ptr<AdayIndeksi> m_indeks;
     QString m_kod;
     QList<Kelime> m_kelimeler;
     bool m_kelimelerBos = false;
@@ -571,7 +639,6 @@ private:
     int m_kodda = 0, m_oemde = 0;
     QList<const Kelime *> m_surucu; // the words the candidates are gathered from
     long long m_surucuTahmini = 0;
-    QHash<QString, QString> m_bulunanlar; // SQLite: text-index query -> all its rowids (JSON)
     bool m_toplanir = false;
 };
 
@@ -667,27 +734,134 @@ QString uye(int sira, const QString &siralama, const QString &kaynak, const QStr
              kosullar.join(QStringLiteral(" AND ")), siralama);
 }
 
+// How an engine keeps the ranks of a search in their order: the last rank read in code
+// order as the grid reaches it, and the figures worked out row by row around the ranked
+// products without a join that could reorder them.
+class SiraliOkuma
+{
+public:
+    using Eslesme = std::function<QString(const QString &)>;
+    using Adaylar = std::function<QString()>;
+
+    virtual ~SiraliOkuma() = default;
+    static const SiraliOkuma &icin(Motor motor);
+
+    // Settings of the connection (or of the search's transaction) before the statement runs.
+    virtual void hazirla(ProsedurBaglami &b) const = 0;
+    // The last rank's member: the products a (alias) for which eslesir(a) holds, in code
+    // order, with the criteria on s; from the candidates' keys (adaylar) when toplanir, else
+    // from a scan in code order.
+    virtual QString sonSira(bool toplanir, const Adaylar &adaylar, const Eslesme &eslesir,
+                            const QStringList &filtreler) const = 0;
+    // The FROM item x of the grid's columns: the stock layer over the price layer over the
+    // ranked products. fiyat and stok carry the layers' columns and fence.
+    virtual QString rakamlar(const QString &siraliUrunler, UrunRakamlari::Urunler fiyat,
+                             UrunRakamlari::Urunler stok) const = 0;
+};
+
+class SqliteSiraliOkuma final : public SiraliOkuma
+{
+public:
+    void hazirla(ProsedurBaglami &) const override {}
+
+    QString sonSira(bool toplanir, const Adaylar &adaylar, const Eslesme &eslesir,
+                    const QStringList &filtreler) const override
+    {
+        if (toplanir) {
+            // The candidates' codes that match, as a sorted set (an ephemeral index); the
+            // rows are read in its order, each when it is reached.
+            return uye(3, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"),
+                       QStringList{QStringLiteral("s.STOK_KODU IN (SELECT k.STOK_KODU FROM TB_STOKSABIT k"
+                                                  " WHERE k.rowid IN (%1) AND %2)")
+                                       .arg(adaylar(), eslesir(QStringLiteral("k")))}
+                           + filtreler);
+        }
+        // The match is checked on the index entries; a row is read only when it matches.
+        return uye(3, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s INDEXED BY ix_stoksabit_sira"),
+                   QStringList{eslesir(QStringLiteral("s"))} + filtreler);
+    }
+
+    QString rakamlar(const QString &siraliUrunler, UrunRakamlari::Urunler fiyat,
+                     UrunRakamlari::Urunler stok) const override
+    {
+        // SQLite runs a FROM subquery as a coroutine under the LEFT JOINs, rows in order,
+        // unless it merges the subquery into the join, which forgets the subquery's ORDER
+        // BY; a LIMIT (-1: none) rules that out.
+        fiyat.kaynak = QStringLiteral("(%1 LIMIT -1) s").arg(siraliUrunler);
+        stok.kaynak = QStringLiteral("(%1) s").arg(UrunRakamlari::fiyatlar(fiyat));
+        return QStringLiteral("(%1) x").arg(UrunRakamlari::stoklar(stok));
+    }
+};
+
+class PostgresSiraliOkuma final : public SiraliOkuma
+{
+public:
+    // A statement of many small subqueries looks expensive to the planner, which would then
+    // compile it to machine code first (hundreds of milliseconds for a first screen that
+    // takes a few) or hand the ranks to parallel workers (which would interleave them). For
+    // the search's own transaction when there is one (a cursor reading it in blocks), else
+    // for the connection.
+    void hazirla(ProsedurBaglami &b) const override
+    {
+        const QString kapsam = b.baglanti().islemde() ? QStringLiteral("LOCAL ") : QString();
+        b.calistir(QStringLiteral("SET %1jit = off").arg(kapsam));
+        b.calistir(QStringLiteral("SET %1max_parallel_workers_per_gather = 0").arg(kapsam));
+    }
+
+    // The matching codes in order, from the candidates joined by key or from an index-only
+    // scan in code order (a plain index scan would read every row to check it), then each
+    // row read by its key as it is reached.
+    QString sonSira(bool toplanir, const Adaylar &adaylar, const Eslesme &eslesir,
+                    const QStringList &filtreler) const override
+    {
+        const QString kodlar = toplanir
+                                   ? QStringLiteral("SELECT k.STOK_KODU AS KOD FROM (%1) c JOIN TB_STOKSABIT k"
+                                                    " ON k.STOK_KODU = c.STOK_KODU WHERE %2 ORDER BY k.STOK_KODU")
+                                         .arg(adaylar(), eslesir(QStringLiteral("k")))
+                                   : QStringLiteral("SELECT k.STOK_KODU AS KOD FROM TB_STOKSABIT k WHERE %1 ORDER BY k.STOK_KODU")
+                                         .arg(eslesir(QStringLiteral("k")));
+        return uye(3, QStringLiteral("kk.KOD"),
+                   QStringLiteral("(%1) kk CROSS JOIN LATERAL (SELECT * FROM TB_STOKSABIT t"
+                                  " WHERE t.STOK_KODU = kk.KOD OFFSET 0) s")
+                       .arg(kodlar),
+                   filtreler);
+    }
+
+    // Each row's figures in a subquery of its own (OFFSET 0 keeps it one), so the rows keep
+    // the order of the ranks: no join can be turned into a hash or merge join.
+    QString rakamlar(const QString &siraliUrunler, UrunRakamlari::Urunler fiyat,
+                     UrunRakamlari::Urunler stok) const override
+    {
+        QStringList kolonlar;
+        for (const QString &k : QStringList{QStringLiteral("STOK_KODU"), QStringLiteral("SATIS_FIAT1"),
+                                            QStringLiteral("KDV_ORANI")} + fiyat.tasinan)
+            kolonlar << QStringLiteral("r.") + k;
+        fiyat.kaynak = QStringLiteral("(SELECT %1) s").arg(kolonlar.join(QStringLiteral(", ")));
+        stok.kaynak = QStringLiteral("(%1) s").arg(UrunRakamlari::fiyatlar(fiyat));
+        return QStringLiteral("(%1) r CROSS JOIN LATERAL (%2 OFFSET 0) x").arg(siraliUrunler, UrunRakamlari::stoklar(stok));
+    }
+};
+
+const SiraliOkuma &SiraliOkuma::icin(Motor motor)
+{
+    static const SqliteSiraliOkuma sqlite;
+    static const PostgresSiraliOkuma postgres;
+    return motoraGore<const SiraliOkuma>(motor, sqlite, postgres);
+}
+
 class ListeSorgusuKurucu
 {
 public:
     // sayim: one row ADET, the number of products the search finds.
     ListeSorgusuKurucu(ProsedurBaglami &b, bool resimli, bool sayim = false)
-        : m_b(b), m_resimli(resimli), m_sayim(sayim), m_pg(b.baglanti().motor() == Motor::PostgreSQL)
+        : m_b(b), m_resimli(resimli), m_sayim(sayim), m_l(MotorLehcesi::icin(b.baglanti().motor())),
+          m_okuma(SiraliOkuma::icin(b.baglanti().motor()))
     {
     }
 
     void kur()
     {
-        // PostgreSQL: a statement of many small subqueries looks expensive to the planner,
-        // which would then compile it to machine code first (hundreds of milliseconds for a
-        // first screen that takes a few) or hand the ranks to parallel workers (which would
-        // interleave them). For the search's own transaction when there is one (a cursor
-        // reading it in blocks), else for the connection.
-        if (m_pg) {
-            const QString kapsam = m_b.baglanti().islemde() ? QStringLiteral("LOCAL ") : QString();
-            m_b.calistir(QStringLiteral("SET %1jit = off").arg(kapsam));
-            m_b.calistir(QStringLiteral("SET %1max_parallel_workers_per_gather = 0").arg(kapsam));
-        }
+        m_okuma.hazirla(m_b);
         filtreler();
         QStringList uyeler;
         if (m_hicbiri) {
@@ -733,10 +907,9 @@ private:
         if (dolu(girdi("ARACMODEL")))
             arac << QStringLiteral("a.ARAC_MODEL = :ARACMODEL");
         if (!arac.isEmpty())
-            m_filtreler << varMi(QStringLiteral("SELECT 1 FROM tb_stokarac sa JOIN tb_arac a ON a.ARAC_ID = sa.ARAC_ID"
-                                                " WHERE sa.STOK_KODU = s.STOK_KODU AND %1")
-                                     .arg(arac.join(QStringLiteral(" AND "))),
-                                 m_pg);
+            m_filtreler << m_l.varMi(QStringLiteral("SELECT 1 FROM tb_stokarac sa JOIN tb_arac a ON a.ARAC_ID = sa.ARAC_ID"
+                                                    " WHERE sa.STOK_KODU = s.STOK_KODU AND %1")
+                                         .arg(arac.join(QStringLiteral(" AND "))));
         if (dolu(girdi("MUADIL"))) {
             bool sayi = false;
             const qlonglong anahtar = girdi("MUADIL").toString().trimmed().toLongLong(&sayi);
@@ -813,36 +986,7 @@ private:
                              .arg(m_d.ekle(QStringLiteral("LISTE_KOD"), kod));
             return kosul;
         };
-        if (!m_pg) {
-            if (arama.toplanir()) {
-                // The candidates' codes that match, as a sorted set (an ephemeral index); the
-                // rows are read in its order, each when it is reached.
-                uyeler << uye(3, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"),
-                              QStringList{QStringLiteral("s.STOK_KODU IN (SELECT k.STOK_KODU FROM TB_STOKSABIT k"
-                                                         " WHERE k.rowid IN (%1) AND %2)")
-                                              .arg(arama.adaylar(), eslesir(QStringLiteral("k")))}
-                                  + m_filtreler);
-            } else {
-                // The match is checked on the index entries; a row is read only when it matches.
-                uyeler << uye(3, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s INDEXED BY ix_stoksabit_sira"),
-                              QStringList{eslesir(QStringLiteral("s"))} + m_filtreler);
-            }
-            return uyeler;
-        }
-        // PostgreSQL: the matching codes in order, from the candidates joined by key or from an
-        // index-only scan in code order (a plain index scan would read every row to check
-        // it), then each row read by its key as it is reached.
-        const QString kodlar = arama.toplanir()
-                                   ? QStringLiteral("SELECT k.STOK_KODU AS KOD FROM (%1) c JOIN TB_STOKSABIT k"
-                                                    " ON k.STOK_KODU = c.STOK_KODU WHERE %2 ORDER BY k.STOK_KODU")
-                                         .arg(arama.adaylar(), eslesir(QStringLiteral("k")))
-                                   : QStringLiteral("SELECT k.STOK_KODU AS KOD FROM TB_STOKSABIT k WHERE %1 ORDER BY k.STOK_KODU")
-                                         .arg(eslesir(QStringLiteral("k")));
-        uyeler << uye(3, QStringLiteral("kk.KOD"),
-                      QStringLiteral("(%1) kk CROSS JOIN LATERAL (SELECT * FROM TB_STOKSABIT t"
-                                     " WHERE t.STOK_KODU = kk.KOD OFFSET 0) s")
-                          .arg(kodlar),
-                      m_filtreler);
+        uyeler << m_okuma.sonSira(arama.toplanir(), [&arama] { return arama.adaylar(); }, eslesir, m_filtreler);
         return uyeler;
     }
 
@@ -852,28 +996,10 @@ private:
         ayarlar();
         UrunRakamlari::Urunler fiyat;
         fiyat.tasinan = fiyatTasinanlari();
-        fiyat.katmanSonu = m_pg ? QStringLiteral(" OFFSET 0") : QStringLiteral(" LIMIT -1 OFFSET 0");
+        fiyat.katmanSonu = m_l.katmanSonu();
         UrunRakamlari::Urunler stok = fiyat;
         stok.tasinan = stokTasinanlari();
-        QString kaynak;
-        if (m_pg) {
-            // Each row's figures in a subquery of its own (OFFSET 0 keeps it one), so the rows
-            // keep the order of the ranks: no join can be turned into a hash or merge join.
-            QStringList kolonlar;
-            for (const QString &k : QStringList{QStringLiteral("STOK_KODU"), QStringLiteral("SATIS_FIAT1"),
-                                                QStringLiteral("KDV_ORANI")} + fiyat.tasinan)
-                kolonlar << QStringLiteral("r.") + k;
-            fiyat.kaynak = QStringLiteral("(SELECT %1) s").arg(kolonlar.join(QStringLiteral(", ")));
-            stok.kaynak = QStringLiteral("(%1) s").arg(UrunRakamlari::fiyatlar(fiyat));
-            kaynak = QStringLiteral("(%1) r CROSS JOIN LATERAL (%2 OFFSET 0) x").arg(siraliUrunler, UrunRakamlari::stoklar(stok));
-        } else {
-            // SQLite runs a FROM subquery as a coroutine under the LEFT JOINs, rows in order,
-            // unless it merges the subquery into the join, which forgets the subquery's ORDER
-            // BY; a LIMIT (-1: none) rules that out.
-            fiyat.kaynak = QStringLiteral("(%1 LIMIT -1) s").arg(siraliUrunler);
-            stok.kaynak = QStringLiteral("(%1) s").arg(UrunRakamlari::fiyatlar(fiyat));
-            kaynak = QStringLiteral("(%1) x").arg(UrunRakamlari::stoklar(stok));
-        }
+        const QString kaynak = m_okuma.rakamlar(siraliUrunler, fiyat, stok);
         QString sql = QStringLiteral("SELECT %1\nFROM %2").arg(kolonlar(), kaynak);
         if (!m_sonFiltreler.isEmpty())
             sql += QStringLiteral("\nWHERE ") + m_sonFiltreler.join(QStringLiteral(" AND "));
@@ -896,7 +1022,7 @@ private:
 
     QString kolonlar()
     {
-        auto var = [this](const QString &altSorgu) { return varMi(altSorgu, m_pg); };
+        auto var = [this](const QString &altSorgu) { return m_l.varMi(altSorgu); };
         const QString alim = QStringLiteral("SELECT 1 FROM TBLSTHAR h WHERE h.STOK_KODU = x.STOK_KODU"
                                             " AND h.STHAR_CARIKOD = :CARIKOD AND h.STHAR_GCKOD = 'C' AND %1");
         const QString sepet = QStringLiteral("SELECT 1 FROM tb_sepet b WHERE b.stok_kodu = x.STOK_KODU AND %1");
@@ -1000,7 +1126,8 @@ private:
     ProsedurBaglami &m_b;
     bool m_resimli;
     bool m_sayim;
-    bool m_pg;
+    const MotorLehcesi &m_l;
+    const SiraliOkuma &m_okuma;
     Degerler m_d;
     QStringList m_filtreler;    // on the product card s
     QStringList m_sonFiltreler; // on the figures x

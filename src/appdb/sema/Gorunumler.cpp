@@ -122,6 +122,23 @@ QList<Gorunum> uygulamaGorunumleri()
     return g;
 }
 
+Gorunum acikOturumGorunumu(Motor motor)
+{
+    // The name is matched without regard to case, as the server's session list was.
+    const QString sql =
+        motor == Motor::PostgreSQL
+            ? QStringLiteral("SELECT substr(a.application_name, 1, strpos(lower(a.application_name), '.t') - 1) AS CARI_KOD, "
+                             "a.application_name AS UYGULAMA_ADI\n"
+                             "FROM pg_stat_activity a\n"
+                             "WHERE a.backend_type = 'client backend' AND a.datname = current_database() "
+                             "AND strpos(lower(a.application_name), '.t') > 0")
+            : QStringLiteral("SELECT substr(o.uygulama_adi, 1, instr(lower(o.uygulama_adi), '.t') - 1) AS CARI_KOD, "
+                             "o.uygulama_adi AS UYGULAMA_ADI\n"
+                             "FROM tb_oturum o\n"
+                             "WHERE o.cikis_zamani IS NULL AND instr(lower(o.uygulama_adi), '.t') > 0");
+    return Gorunum{QStringLiteral("VW_ACIK_OTURUM"), sql, {}, {}};
+}
+
 QList<Gorunum> erpGorunumleri()
 {
     const QList<Tablo> erp = erpTablolari();

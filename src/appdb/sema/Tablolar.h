@@ -1,5 +1,6 @@
 #pragma once
 #include "appdb/sema/SemaTanimi.h"
+#include "data/Motor.h"
 
 // The schema of the application and the ERP database, one function per area. Each list is
 // the current (newest) layout; SemaKurucu's versioned steps create and change them.
@@ -20,6 +21,14 @@ QList<Tablo> erpTablolari();
 // Views. The application views join application and ERP tables.
 QList<Gorunum> uygulamaGorunumleri();
 QList<Gorunum> erpGorunumleri();
+
+// VW_ACIK_OTURUM: the sessions open on this database now, one row each, for the programs
+// whose application name is the user code, ".t", the terminal, ".v", the version
+// (TDataListeModul::uygulamaAdi). CARI_KOD is the name up to ".t" (the user code: a
+// customer's code for a customer's session), UYGULAMA_ADI the whole name. Written per
+// engine: PostgreSQL lists the client sessions of the current database from
+// pg_stat_activity, SQLite the logins of tb_oturum not logged out.
+Gorunum acikOturumGorunumu(Motor motor);
 
 // The table of a name among the given ones (case-insensitive); nullptr when absent.
 const Tablo *tabloBul(const QList<Tablo> &tablolar, const QString &ad);

@@ -1,6 +1,7 @@
 #include "ui/rehber/RehberIfadesi.h"
 
 #include "common/Metin.h"
+#include "data/PlasiyerKisiti.h"
 
 QString rehberDeseni(const QString &yazilan)
 {
@@ -38,8 +39,7 @@ RehberSorgusu rehberSorgusuKur(const RehberArama &arama)
                      .arg(kolon, parametre);
         s.degerler.insert(parametre, rehberDeseni(a.yazilan));
     }
-    if (!arama.kisit.isEmpty())
-        s.sql += QLatin1Char('\n') + arama.kisit;
+    s.sql = plasiyerKisitiEkle(s.sql, arama.kisitlar);
     if (!arama.sortField.isEmpty())
         s.sql += QStringLiteral("\n ORDER BY ") + arama.sortField;
     return s;

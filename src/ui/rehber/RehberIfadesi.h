@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 // The statement of a lookup search. Field names, the source and the sort order come from
@@ -15,7 +16,7 @@ struct RehberArama
     };
     QList<Alan> alanlar;    // in creation order
     QString tableName;      // "VIEW where 1=1"
-    QString kisit;          // restriction fragment from the login (may be empty)
+    QStringList kisitlar;   // the representative's restriction (plasiyerKisitiEkle)
     QString sortField;      // may be empty
 };
 
@@ -27,7 +28,7 @@ struct RehberSorgusu
 
 // "select f1,f2,... from TableName", one line per filled field
 // " and dbo.qf_EngChange(f,'') LIKE dbo.qf_EngChange(:Pn,'') ESCAPE '!'", the restriction
-// as one line, then the line " ORDER BY SortField".
+// (plasiyerKisitiEkle: a line per fragment), then the line " ORDER BY SortField".
 RehberSorgusu rehberSorgusuKur(const RehberArama &arama);
 
 // The LIKE pattern that finds the typed text anywhere in a column: the Turkish letters in

@@ -90,7 +90,7 @@ std::vector<std::unique_ptr<Ifade>> aramaIfadeleri()
     std::vector<std::unique_ptr<Ifade>> ifadeler;
     for (int tur = 0; tur < RehberTuruSayisi; ++tur) {
         const RehberTanimi *t = rehberTanimi(tur);
-        RehberArama arama{{}, t->tableName, QString(), t->sortField};
+        RehberArama arama{{}, t->tableName, {}, t->sortField};
         for (const RehberAlani &a : t->alanlar)
             arama.alanlar.append({a.alan, QStringLiteral("1"), a.metin});
         const RehberSorgusu s = rehberSorgusuKur(arama);

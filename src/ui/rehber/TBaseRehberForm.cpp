@@ -109,7 +109,7 @@ void TBaseRehberForm::TextEditCreate(const QString &AFieldName, const QString &A
 
 RehberSorgusu TBaseRehberForm::aramaSorgusu() const
 {
-    RehberArama arama{{}, TableName, fKisit, SortField};
+    RehberArama arama{{}, TableName, fKisitlar, SortField};
     for (int i = 0; i < m_alanlar.size(); ++i)
         arama.alanlar.append({m_alanlar.at(i)->objectName(), m_alanlar.at(i)->text(), m_metinMi.at(i)});
     return rehberSorgusuKur(arama);

@@ -36,7 +36,7 @@ public:
     QString ReturnValue;    // the picked value; empty when nothing was picked
     QString TableName;      // the source with "where 1=1"
     QString SortField;      // empty: unsorted
-    QString fKisit;         // restriction fragment appended as one line
+    QStringList fKisitlar;  // the representative's restriction (plasiyerKisitiEkle)
     QString FocusControlName;
 
     // The statement and values the next search runs.

@@ -9,7 +9,7 @@ TBaseRehberForm *TRehber::olustur(int xRehber, const QStringList &sListKisit, Ba
 {
     auto *form = new TBaseRehberForm(dbSirket, parent);
     // The fragments come from the server's login; each starts with its own "AND".
-    form->fKisit = sListKisit.join(QLatin1Char(' '));
+    form->fKisitlar = sListKisit;
     const RehberTanimi *t = rehberTanimi(xRehber);
     if (!t)
         return form;

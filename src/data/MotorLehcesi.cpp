@@ -1,0 +1,51 @@
+#include "data/MotorLehcesi.h"
+
+namespace {
+
+class SqliteLehcesi final : public MotorLehcesi
+{
+public:
+    Motor motor() const override { return Motor::SQLite; }
+    QString yazildigiGibi() const override { return {}; }
+    QString katmanSonu() const override { return QStringLiteral(" LIMIT -1 OFFSET 0"); }
+    QString icerir(const QString &anahtar, const QString &parca) const override
+    {
+        return QStringLiteral("qf_Icerir(%1, %2) = 1").arg(anahtar, parca);
+    }
+    QString satirAnahtari(const QString &takmaAd, const QString &) const override
+    {
+        return takmaAd + QLatin1String(".rowid");
+    }
+    QString guncellemeIcinKilitle() const override { return {}; }
+};
+
+class PostgresLehcesi final : public MotorLehcesi
+{
+public:
+    Motor motor() const override { return Motor::PostgreSQL; }
+    QString yazildigiGibi() const override { return QStringLiteral(" OFFSET 0"); }
+    QString katmanSonu() const override { return QStringLiteral(" OFFSET 0"); }
+    QString icerir(const QString &anahtar, const QString &parca) const override
+    {
+        return QStringLiteral("CHARINDEX(%1, %2) > 0").arg(parca, anahtar);
+    }
+    QString satirAnahtari(const QString &takmaAd, const QString &anahtarKolonu) const override
+    {
+        return takmaAd + QLatin1Char('.') + anahtarKolonu;
+    }
+    QString guncellemeIcinKilitle() const override { return QStringLiteral(" FOR UPDATE"); }
+};
+
+} // namespace
+
+const MotorLehcesi &MotorLehcesi::icin(Motor motor)
+{
+    static const SqliteLehcesi sqlite;
+    static const PostgresLehcesi postgres;
+    return motoraGore<const MotorLehcesi>(motor, sqlite, postgres);
+}
+
+QString MotorLehcesi::varMi(const QString &altSorgu) const
+{
+    return QStringLiteral("EXISTS (%1%2)").arg(altSorgu, yazildigiGibi());
+}
