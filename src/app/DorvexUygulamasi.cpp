@@ -1,11 +1,13 @@
 #include "app/DorvexUygulamasi.h"
 
+#include "common/ProgramKlasoru.h"
 #include "ui/Kaynaklar.h"
 #include "ui/MesajPenceresi.h"
 #include "ui/UygulamaHatasi.h"
 #include "ui/excel/SaveToExcel.h"
 #include "ui/izgara/Izgara.h"
 
+#include <QCommandLineParser>
 #include <QLocale>
 #include <clocale>
 
@@ -25,6 +27,17 @@ void DorvexUygulamasi::programOrtaminiKur()
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     // "Excel'e Aktar" of every grid writes through the one exporter.
     Izgara::setExcelAktarici([](QTableView *grid) { SaveToExcel(grid); });
+}
+
+void DorvexUygulamasi::komutSatiriniOku(QCommandLineParser &komut)
+{
+    komut.addHelpOption();
+    const QCommandLineOption klasor(QStringLiteral("home"), QStringLiteral("Program klasörü (Ayarlar.ini, günlük, Media/)."),
+                                    QStringLiteral("DIR"));
+    komut.addOption(klasor);
+    komut.process(*this);
+    if (komut.isSet(klasor))
+        ProgramKlasoru::ayarla(komut.value(klasor));
 }
 
 bool DorvexUygulamasi::notify(QObject *alici, QEvent *olay)

@@ -34,13 +34,7 @@ int main(int argc, char **argv)
 
     QCommandLineParser komut;
     komut.setApplicationDescription("Dorvex B2B sipariş ve cari hesap programı");
-    komut.addHelpOption();
-    const QCommandLineOption klasor("home", "Program klasörü (Ayarlar.ini, günlük, Media/).", "DIR");
-    komut.addOption(klasor);
-    komut.process(uygulama);
-
-    if (komut.isSet(klasor))
-        ProgramKlasoru::ayarla(komut.value(klasor));
+    uygulama.komutSatiriniOku(komut);
     betikKipiniAyarla();
 
     TekKopya tekKopya(ProgramKlasoru::yol());

@@ -3,7 +3,6 @@
 #include "Sahneler.h"
 #include "app/DorvexUygulamasi.h"
 #include "appdb/UygulamaVeritabani.h"
-#include "common/ProgramKlasoru.h"
 
 #include <QCommandLineParser>
 
@@ -17,15 +16,10 @@ int main(int argc, char **argv)
 
     QCommandLineParser komut;
     komut.setApplicationDescription("Dorvex B2B pencerelerinin resimleri");
-    komut.addHelpOption();
-    const QCommandLineOption klasor("home", "Program klasörü (Ayarlar.ini, günlük, Media/).", "DIR");
-    komut.addOption(klasor);
     komut.addPositionalArgument("klasor", "Resimlerin yazılacağı klasör.");
-    komut.process(uygulama);
+    uygulama.komutSatiriniOku(komut);
     if (komut.positionalArguments().size() != 1)
         komut.showHelp(2);
-    if (komut.isSet(klasor))
-        ProgramKlasoru::ayarla(komut.value(klasor));
 
     UygulamaVeritabani::hazirla();
     girisSahneleriniEkle();
