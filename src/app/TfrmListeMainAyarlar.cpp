@@ -5,11 +5,9 @@
 #include "catalogue/AramaSayfasi.h"
 #include "common/Mesajlar.h"
 #include "common/SurecBayraklari.h"
-
-#include "data/IfadeKatalogu.h"
-#include "data/Sorgu.h"
 #include "session/TDataListeModul.h"
 #include "session/TProgramUser.h"
+#include "settings/AyarlarOkumalari.h"
 #include "settings/AyarlarTablosu.h"
 #include "settings/TProperties.h"
 
@@ -21,20 +19,12 @@
 
 // Loading the settings table once after the login and applying it to the window.
 
-namespace {
-const Ifade qryAyarlar{"qryAyarlar", "select * from tb_ayarlar"};
-const Ifade qryProgramAktif{"qryProgramAktif",
-                            "select PROGRAMMUSTERI_ISPASSIVE, PROGRAMPLASIYER_ISPASSIVE, PROGRAMPASSIVE_MESSAGE"
-                            " from TB_AYARLAR"};
-}
-
 bool TfrmListeMain::ProgramAktifMi(KullaniciTuru AKullaniciKod)
 {
     if (AKullaniciKod == KullaniciTuru::Yonetim)
         return true;
-    Sorgu ayarlar(m_veri.dbSirket(), qryProgramAktif);
-    ayarlar.ac();
-    const std::optional<QString> mesaj = ayarlar.bos() ? std::nullopt : ProgramPasifMesaji(ayarlar.kayit(), static_cast<int>(AKullaniciKod));
+    const std::optional<QString> mesaj =
+        AyarlarOkumalari::programPasifMesaji(m_veri.dbSirket(), static_cast<int>(AKullaniciKod));
     if (!mesaj)
         return true;
     MesajGoster(*mesaj, MesajTuru::Dikkat);
@@ -54,10 +44,8 @@ void TfrmListeMain::tabAramaShow()
 
 void TfrmListeMain::AyarlarYukle()
 {
-    Sorgu ayarlar(m_veri.dbSirket(), qryAyarlar);
-    ayarlar.ac();
-    if (!ayarlar.bos())
-        ekranAyarlariniUygula(AyarlarKaydiniUygula(ayarlar.kayit(), m_ayarlar));
+    if (const std::optional<QSqlRecord> satir = AyarlarOkumalari::ayarlarSatiri(m_veri.dbSirket()))
+        ekranAyarlariniUygula(AyarlarKaydiniUygula(*satir, m_ayarlar));
     kullaniciTipiAyarlari();
     TemsilciBilgisiYukle();
 }

@@ -10,6 +10,21 @@ namespace AramaOkumalari {
 
 namespace {
 
+const Ifade qryTedarikci{"qryTedarikci", "EXEC qp_Marka"};
+const Ifade qryAracMarka{"qryAracMarka", "EXEC qp_AracMarka"};
+const Ifade qryAracModel{"qryAracModel", "EXEC qp_AracModel :MARKA", {{"MARKA", QStringLiteral("FORD")}}};
+const Ifade qryAnaKategori{"qryAnaKategori", "EXEC qp_AnaKategori"};
+const Ifade qryAltKategori{"qryAltKategori", "EXEC qp_AltKategori :KOD", {{"KOD", QStringLiteral("01%")}}};
+
+// The first column of every row, in result order.
+QStringList ilkKolon(Sorgu &sorgu)
+{
+    QStringList satirlar;
+    for (; !sorgu.sonda(); sorgu.sonraki())
+        satirlar << sorgu.sorgu().value(0).toString();
+    return satirlar;
+}
+
 const QString ornekStok = QStringLiteral("VAL-007919");
 
 const Ifade qryTedarikciStokAciklama{"qryTedarikciStokAciklama",
@@ -68,6 +83,45 @@ QVariant ilkDeger(Baglanti &db, const Ifade &ifade, const QVariantMap &degerler)
 }
 
 } // namespace
+
+QStringList tedarikciler(Baglanti &db)
+{
+    Sorgu q(db, qryTedarikci);
+    QStringList liste;
+    for (q.ac(); !q.sonda(); q.sonraki())
+        liste << q.deger(QStringLiteral("MARKA")).toString();
+    return liste;
+}
+
+QStringList aracMarkalari(Baglanti &db)
+{
+    Sorgu q(db, qryAracMarka);
+    q.ac();
+    return ilkKolon(q);
+}
+
+QStringList aracModelleri(Baglanti &db, const QString &marka)
+{
+    Sorgu q(db, qryAracModel);
+    q.bagla(QStringLiteral("MARKA"), marka);
+    q.ac();
+    return ilkKolon(q);
+}
+
+std::unique_ptr<Sorgu> anaKategoriler(Baglanti &db)
+{
+    auto q = std::make_unique<Sorgu>(db, qryAnaKategori);
+    q->ac();
+    return q;
+}
+
+std::unique_ptr<Sorgu> altKategoriler(Baglanti &db, const QString &anaKategori)
+{
+    auto q = std::make_unique<Sorgu>(db, qryAltKategori);
+    q->bagla(QStringLiteral("KOD"), anaKategori + QLatin1Char('%'));
+    q->ac();
+    return q;
+}
 
 QString tedarikciStokAciklamasi(Baglanti &db, const QString &stokKodu, bool plasiyerMi)
 {

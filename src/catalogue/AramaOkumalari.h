@@ -1,14 +1,26 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <memory>
 
 class Baglanti;
+class Sorgu;
 
-// The small reads of the product search page: the lookups behind the grid's tooltips, the
-// information strip's product note, the exchange-rate panel and the search log. Each reads
+// The small reads of the product search page: the filter lists, the lookups behind the grid's
+// tooltips, the information strip's product note, the exchange-rate panel and the search log. Each reads
 // or writes one row for one product or one search, on the application-database connection;
 // database errors reach the caller.
 namespace AramaOkumalari {
+
+// The filter lists of the criteria panel: the suppliers (qp_Marka), the vehicle brands and
+// the models of one brand.
+QStringList tedarikciler(Baglanti &db);
+QStringList aracMarkalari(Baglanti &db);
+QStringList aracModelleri(Baglanti &db, const QString &marka);
+// The main categories and the sub-categories under one, opened: value and text per row.
+std::unique_ptr<Sorgu> anaKategoriler(Baglanti &db);
+std::unique_ptr<Sorgu> altKategoriler(Baglanti &db, const QString &anaKategori);
 
 // The supplier stock text of a product (qp_TedarikciStokAciklama); empty when the supplier
 // holds none. plasiyerMi: the user is a sales representative.

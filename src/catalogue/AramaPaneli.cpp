@@ -2,7 +2,7 @@
 
 #include "catalogue/AramaGecmisi.h"
 #include "catalogue/StokDurumlari.h"
-#include "data/IfadeKatalogu.h"
+#include "catalogue/AramaOkumalari.h"
 #include "data/Sorgu.h"
 #include "ui/Simgeler.h"
 #include "ui/izgara/IzgaraServisleri.h"
@@ -20,27 +20,12 @@
 #include <QSignalBlocker>
 
 namespace {
-const Ifade qryTedarikci{"qryTedarikci", "EXEC qp_Marka"};
-const Ifade qryAracMarka{"qryAracMarka", "EXEC qp_AracMarka"};
-const Ifade qryAracModel{"qryAracModel", "EXEC qp_AracModel :MARKA", {{"MARKA", QStringLiteral("FORD")}}};
-const Ifade qryAnaKategori{"qryAnaKategori", "EXEC qp_AnaKategori"};
-const Ifade qryAltKategori{"qryAltKategori", "EXEC qp_AltKategori :KOD", {{"KOD", QStringLiteral("01%")}}};
-
 // The icon of a stock-state item: the picture of the state code it asks for.
 QString durumSimgeKodu(const QString &deger)
 {
     static const QHash<QString, QString> kodlar{{"S1", "1VAR"}, {"S2", "2KRT"}, {"S3", "3YOL"}, {"S4", "4SU"},
                                                 {"S5", "5YOK"}, {"S6", "3ARA"}, {"S7", "3MAL"}, {"S8", "3TOP"}};
     return kodlar.value(deger);
-}
-
-// The first column of every row, in result order.
-QStringList ilkKolon(Sorgu &sorgu)
-{
-    QStringList satirlar;
-    for (; !sorgu.sonda(); sorgu.sonraki())
-        satirlar << sorgu.sorgu().value(0).toString();
-    return satirlar;
 }
 
 // Selects the item with the text, or none when the list lacks it.
@@ -261,31 +246,23 @@ void AramaPaneli::actTedarikciLoadExecute()
 {
     if (!m_db)
         return;
-    Sorgu q(*m_db, qryTedarikci);
-    q.ac();
-    QStringList liste{QString()};
-    for (; !q.sonda(); q.sonraki())
-        liste << q.deger(QStringLiteral("MARKA")).toString();
-    ComboListedenDoldur(m_cmbMarka, liste);
+    ComboListedenDoldur(m_cmbMarka, QStringList{QString()} + AramaOkumalari::tedarikciler(*m_db));
 }
 
 void AramaPaneli::actMarkaLoadExecute()
 {
     if (!m_db)
         return;
-    Sorgu q(*m_db, qryAracMarka);
-    q.ac();
+    const QStringList markalar = AramaOkumalari::aracMarkalari(*m_db);
     const QSignalBlocker sessiz(m_cmbAracMarka);
-    ComboListedenDoldur(m_cmbAracMarka, QStringList{QString()} + ilkKolon(q));
+    ComboListedenDoldur(m_cmbAracMarka, QStringList{QString()} + markalar);
 }
 
 void AramaPaneli::actAnaKategoriLoadExecute()
 {
     if (!m_db)
         return;
-    Sorgu q(*m_db, qryAnaKategori);
-    q.ac();
-    ComboSorgudanDoldur(m_cmbAna, q);
+    ComboSorgudanDoldur(m_cmbAna, *AramaOkumalari::anaKategoriler(*m_db));
 }
 
 void AramaPaneli::cmbAracMarkaPropertiesChange()
@@ -300,10 +277,7 @@ void AramaPaneli::actModelLoadExecute()
 {
     if (!m_db)
         return;
-    Sorgu q(*m_db, qryAracModel);
-    q.bagla(QStringLiteral("MARKA"), m_cmbAracMarka->currentText());
-    q.ac();
-    ComboListedenDoldur(m_cmbModel, ilkKolon(q));
+    ComboListedenDoldur(m_cmbModel, AramaOkumalari::aracModelleri(*m_db, m_cmbAracMarka->currentText()));
 }
 
 void AramaPaneli::cmbAnaPropertiesChange()
@@ -319,8 +293,5 @@ void AramaPaneli::actAltKategoriLoadExecute()
 {
     if (!m_db)
         return;
-    Sorgu q(*m_db, qryAltKategori);
-    q.bagla(QStringLiteral("KOD"), m_cmbAna->currentData().toString() + QLatin1Char('%'));
-    q.ac();
-    ComboSorgudanDoldur(m_cmbAlt1, q);
+    ComboSorgudanDoldur(m_cmbAlt1, *AramaOkumalari::altKategoriler(*m_db, m_cmbAna->currentData().toString()));
 }

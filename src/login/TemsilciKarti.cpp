@@ -2,8 +2,7 @@
 
 #include "ui/KabukAc.h"
 #include "common/Mesajlar.h"
-#include "data/IfadeKatalogu.h"
-#include "data/Sorgu.h"
+#include "login/MusteriOkumalari.h"
 #include "ui/Simgeler.h"
 
 #include <QGridLayout>
@@ -12,7 +11,6 @@
 #include <QUrlQuery>
 
 namespace {
-const Ifade qryTemsilci{"qryTemsilci", "SELECT * FROM TB_PLSKAYIT WHERE KOD=:KOD", {{"KOD", QStringLiteral("P01")}}};
 constexpr int AdresSiniri = 300;
 }
 
@@ -51,14 +49,12 @@ TemsilciKarti::TemsilciKarti(QWidget *parent) : QFrame(parent)
 
 void TemsilciKarti::TemsilciBilgisiYukle(Baglanti &db, const QString &plasiyerKodu)
 {
-    Sorgu q(db, qryTemsilci);
-    q.bagla("KOD", plasiyerKodu);
-    q.ac();
-    if (q.bos())
+    const std::optional<MusteriOkumalari::TemsilciBilgisi> kart = MusteriOkumalari::temsilci(db, plasiyerKodu);
+    if (!kart)
         return;
-    m_ad->setText(q.deger("ACIKLAMA").toString());
-    m_cep->setText(q.deger("CEPTEL").toString());
-    m_mail->setText(q.deger("EMAIL").toString());
+    m_ad->setText(kart->ad);
+    m_cep->setText(kart->cep);
+    m_mail->setText(kart->mail);
     show();
 }
 

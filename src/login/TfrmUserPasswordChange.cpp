@@ -3,8 +3,7 @@
 #include "session/Oturum.h"
 #include "common/Kodlama.h"
 #include "common/Mesajlar.h"
-#include "data/IfadeKatalogu.h"
-#include "data/Sorgu.h"
+#include "login/SifreYazimlari.h"
 #include "session/TDataListeModul.h"
 #include "session/TProgramUser.h"
 #include "ui/EnterIleIlerle.h"
@@ -17,25 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const Ifade qryPlasiyerSifre{"qryPlasiyerSifre", "select sifre from tb_plasiyer where plasiyer_giris_kodu=:kodu",
-                             {{"kodu", "P01"}}};
-const Ifade updPlasiyerSifre{"updPlasiyerSifre",
-                             "update tb_plasiyer set sifre=:sifre where plasiyer_giris_kodu=:kodu",
-                             {{"sifre", "81DC9BDB52D04DC20036DBD8313ED055"}, {"kodu", "P01"}}};
-const Ifade qryCariSifreleri{"qryCariSifreleri",
-                             "select sifre1,sifre2,sifre3,sifre4,sifre5,sifre6,sifre7,sifre8,sifre9,sifre10,"
-                             "sifre11,sifre12 from tb_carisabit where cari_kod=:cari_kod",
-                             {{"cari_kod", "C0001"}}};
-
-// One statement per terminal column: the column name never comes from outside.
-#define CARI_SIFRE_YAZ(n)                                                                                    \
-    {"updCariSifre" #n, "update tb_carisabit set sifre" #n "=:sifre where cari_kod=:cari_kod",               \
-     {{"sifre", "81DC9BDB52D04DC20036DBD8313ED055"}, {"cari_kod", "C0001"}}}
-const Ifade updCariSifre[12] = {CARI_SIFRE_YAZ(1),  CARI_SIFRE_YAZ(2),  CARI_SIFRE_YAZ(3),  CARI_SIFRE_YAZ(4),
-                                CARI_SIFRE_YAZ(5),  CARI_SIFRE_YAZ(6),  CARI_SIFRE_YAZ(7),  CARI_SIFRE_YAZ(8),
-                                CARI_SIFRE_YAZ(9),  CARI_SIFRE_YAZ(10), CARI_SIFRE_YAZ(11), CARI_SIFRE_YAZ(12)};
-#undef CARI_SIFRE_YAZ
 
 bool musteriTipi(KullaniciTuru tur)
 {
@@ -132,20 +112,11 @@ bool TfrmUserPasswordChange::sifreyiDegistir(const QString &eski, const QString 
 
 bool TfrmUserPasswordChange::plasiyerSifresi(const QString &eskiMd5, const QString &yeniMd5)
 {
-    Sorgu oku(m_veri.dbSirket(), qryPlasiyerSifre);
-    oku.bagla("kodu", m_kullanici.KullaniciKodu);
-    oku.ac();
-    const bool dogru = !oku.sonda() && oku.deger("sifre").toString() == eskiMd5;
-    oku.kapat();
-    if (!dogru) {
-        yanlisEskiSifre();
-        return false;
-    }
-    Sorgu yaz(m_veri.dbSirket(), updPlasiyerSifre);
-    yaz.bagla("sifre", yeniMd5);
-    yaz.bagla("kodu", m_kullanici.KullaniciKodu);
-    yaz.calistir();
-    return true;
+    if (SifreYazimlari::plasiyerSifresiniDegistir(m_veri.dbSirket(), m_kullanici.KullaniciKodu, eskiMd5, yeniMd5)
+        == SifreYazimlari::Sonuc::Degisti)
+        return true;
+    yanlisEskiSifre();
+    return false;
 }
 
 bool TfrmUserPasswordChange::cariSifresi(const QString &eskiMd5, const QString &yeniMd5)
@@ -156,20 +127,11 @@ bool TfrmUserPasswordChange::cariSifresi(const QString &eskiMd5, const QString &
         MesajGoster("Terminal Ayarları bulunamadı...", MesajTuru::Dikkat);
         return false;
     }
-    Sorgu oku(m_veri.dbSirket(), qryCariSifreleri);
-    oku.bagla("cari_kod", m_kullanici.CariKodu);
-    oku.ac();
-    const bool dogru = !oku.sonda() && oku.deger("sifre" + QString::number(terminal)).toString() == eskiMd5;
-    oku.kapat();
-    if (!dogru) {
-        yanlisEskiSifre();
-        return false;
-    }
-    Sorgu yaz(m_veri.dbSirket(), updCariSifre[terminal - 1]);
-    yaz.bagla("sifre", yeniMd5);
-    yaz.bagla("cari_kod", m_kullanici.CariKodu);
-    yaz.calistir();
-    return true;
+    if (SifreYazimlari::cariSifresiniDegistir(m_veri.dbSirket(), m_kullanici.CariKodu, terminal, eskiMd5, yeniMd5)
+        == SifreYazimlari::Sonuc::Degisti)
+        return true;
+    yanlisEskiSifre();
+    return false;
 }
 
 void TfrmUserPasswordChange::yanlisEskiSifre()

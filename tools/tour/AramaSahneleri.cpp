@@ -7,9 +7,8 @@
 #include "catalogue/AramaSayfasi.h"
 #include "ui/MesajPenceresi.h"
 #include "data/Baglanti.h"
-#include "data/IfadeKatalogu.h"
-#include "data/Sorgu.h"
 #include "session/Oturum.h"
+#include "settings/AyarlarOkumalari.h"
 #include "settings/AyarlarTablosu.h"
 #include "settings/TProperties.h"
 #include "ui/izgara/IzgaraModeli.h"
@@ -23,8 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const Ifade qryTurAyarlari{"qryTurAyarlari", "select * from tb_ayarlar"};
 
 enum class Sahne { Liste, Katalog, Serit, Ipucu, BosSonuc };
 
@@ -44,9 +41,8 @@ QWidget *sayfa(Baglanti *db, Sahne sahne)
         return cerceve;
 
     oturum->dbSirket().ac();
-    Sorgu ayar(oturum->dbSirket(), qryTurAyarlari);
-    ayar.ac();
-    const EkranAyarlari ekran = AyarlarKaydiniUygula(ayar.kayit(), oturum->ayarlar());
+    const EkranAyarlari ekran =
+        AyarlarKaydiniUygula(AyarlarOkumalari::ayarlarSatiri(oturum->dbSirket()).value_or(QSqlRecord()), oturum->ayarlar());
     TProgramUser &kullanici = oturum->kullanici();
     kullanici.MusteriYukle(oturum->dbSirket(), QStringLiteral("C0001"));
     kullanici.KullaniciKodu = QStringLiteral("C0001");
