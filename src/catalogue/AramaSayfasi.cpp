@@ -14,7 +14,6 @@
 #include "common/SurecBayraklari.h"
 #include "ui/UygulamaHatasi.h"
 #include "data/Baglanti.h"
-#include "data/IfadeKatalogu.h"
 #include "data/Sorgu.h"
 #include "session/BaslangicSirasi.h"
 #include "session/Oturum.h"
@@ -38,20 +37,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The statements of a search, for the statement catalogue: list, catalogue and count.
-QVariantMap ornekListeDegerleri()
-{
-    AramaKriterleri k;
-    k.hizli = QStringLiteral("FILTRE");
-    QVariantMap degerler;
-    for (const ListeParametresi &p : listeParametreleri(k, QStringLiteral("C0001"), false))
-        degerler.insert(p.ad, p.deger);
-    return degerler;
-}
-const Ifade qryListe{"qryListe", listeIfadesi(ListeProcListe), ornekListeDegerleri()};
-const Ifade qryListeKatalog{"qryListeKatalog", listeIfadesi(ListeProcKatalog), ornekListeDegerleri()};
-const Ifade qryListeSayi{"qryListeSayi", listeIfadesi(ListeProcSayi), ornekListeDegerleri()};
 
 bool sifirdanBuyuk(const QVariant &deger)
 {

@@ -1,6 +1,7 @@
 #include "catalogue/ListeSorgusu.h"
 
 #include "catalogue/AramaKriterleri.h"
+#include "data/IfadeKatalogu.h"
 
 QString listeIfadesi(QStringView listeProcName)
 {
@@ -29,3 +30,21 @@ QList<ListeParametresi> listeParametreleri(const AramaKriterleri &k, const QStri
         {QStringLiteral("ISPLASIYER"), plasiyer},
     };
 }
+
+namespace {
+
+// The statements of a search, for the statement catalogue: list, catalogue and count.
+QVariantMap ornekListeDegerleri()
+{
+    AramaKriterleri k;
+    k.hizli = QStringLiteral("FILTRE");
+    QVariantMap degerler;
+    for (const ListeParametresi &p : listeParametreleri(k, QStringLiteral("C0001"), false))
+        degerler.insert(p.ad, p.deger);
+    return degerler;
+}
+const Ifade qryListe{"qryListe", listeIfadesi(ListeProcListe), ornekListeDegerleri()};
+const Ifade qryListeKatalog{"qryListeKatalog", listeIfadesi(ListeProcKatalog), ornekListeDegerleri()};
+const Ifade qryListeSayi{"qryListeSayi", listeIfadesi(ListeProcSayi), ornekListeDegerleri()};
+
+} // namespace
