@@ -6,6 +6,7 @@
 #include "common/ProgramKlasoru.h"
 #include "login/GirisAdimlari.h"
 #include "session/Oturum.h"
+#include "ui/UygulamaHatasi.h"
 #include "ui/YardimciPencereler.h"
 
 #include <QApplication>
@@ -25,7 +26,24 @@ void betikKipiniAyarla()
         return true;
     });
 }
+
+// The session, the main window and its helpers, until the window closes.
+int programiCalistir(DorvexUygulamasi &uygulama, TekKopya &tekKopya)
+{
+    UygulamaVeritabani::hazirla();
+    Oturum oturum;
+    TfrmListeMain anaPencere(oturum);
+    QObject::connect(&oturum.veri(), &TDataListeModul::baglantiKoptu, &anaPencere, &QWidget::close);
+    TfrmPreloader preloader;
+    TFormArkaplan arkaplan;
+    anaPencere.yardimciPencereleriAyarla(&preloader, &arkaplan);
+    girisAdimlariniEkle(anaPencere.baslangicSirasi(), oturum, [&preloader] { return &preloader; }, &anaPencere,
+                        [&anaPencere](const QString &kod) { anaPencere.MusteriYukle(kod); });
+    QObject::connect(&tekKopya, &TekKopya::oneGetirIstendi, &anaPencere, &TfrmListeMain::oneGetir);
+    anaPencere.show();
+    return uygulama.exec();
 }
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -43,16 +61,13 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    UygulamaVeritabani::hazirla();
-    Oturum oturum;
-    TfrmListeMain anaPencere(oturum);
-    QObject::connect(&oturum.veri(), &TDataListeModul::baglantiKoptu, &anaPencere, &QWidget::close);
-    TfrmPreloader preloader;
-    TFormArkaplan arkaplan;
-    anaPencere.yardimciPencereleriAyarla(&preloader, &arkaplan);
-    girisAdimlariniEkle(anaPencere.baslangicSirasi(), oturum, [&preloader] { return &preloader; }, &anaPencere,
-                        [&anaPencere](const QString &kod) { anaPencere.MusteriYukle(kod); });
-    QObject::connect(&tekKopya, &TekKopya::oneGetirIstendi, &anaPencere, &TfrmListeMain::oneGetir);
-    anaPencere.show();
-    return uygulama.exec();
+    try {
+        return programiCalistir(uygulama, tekKopya);
+    } catch (...) {
+        // Settings that cannot be used (an undecipherable port, say) end the program
+        // through the error handler: the message is shown and logged, and the program ends
+        // without a crash.
+        UygulamaHatasi(nullptr, std::current_exception());
+        return 1;
+    }
 }
