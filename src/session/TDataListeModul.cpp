@@ -140,6 +140,11 @@ int TDataListeModul::KullaniciGirisTest(const QString &kod, const QString &sifre
 
     TProgramUser &u = m_kullanici;
     const int sonuc = sp.deger("SONUC").toInt();
+    // The profile is taken only once the password matched.
+    if (sonuc != Basarili && sonuc != TanimEksik) {
+        m_baglantiId = 0;
+        return sonuc;
+    }
     u.CariPlasiyerKodu = sp.deger("PLSKODU").toString();
     u.bYedek = sp.deger("BYEDEK").toBool();
     u.FYedek = sp.deger("FYEDEK").toDouble();

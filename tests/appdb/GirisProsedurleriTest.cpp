@@ -101,6 +101,7 @@ TEST_P(GirisProsedurleriTest, ResultCodes)
         {"representative", "P01", "1234", 3, true, 0},
         {"representative, wrong password", "P01", "x", 1, true, 7},
         {"staff", "DESTEK", "1234", 1, true, 0},
+        {"staff, wrong password", "DESTEK", "4321", 1, true, 7},
         {"retired representative", "ESKI", "1234", 1, true, 7},
         {"quotes and comment marks are data", "X'; DROP TABLE tb_sepet;--", "1234", 1, false, 7},
     };
@@ -114,8 +115,16 @@ TEST_P(GirisProsedurleriTest, ResultCodes)
         ASSERT_TRUE(cevap.has_value());
         EXPECT_EQ(cevap->sonuc, d.beklenen);
         EXPECT_EQ(cevap->baglantiId > 0, d.beklenen == 0) << "only a successful login opens a session";
+        if (d.beklenen == 7) {
+            // A wrong password learns nothing of the account.
+            for (const char *alan : {"PLSKODU", "NETSISADI", "NETSISFIFRE", "PLSKISIT", "CARIDURUM", "IADEYETKI"})
+                EXPECT_TRUE(cevap->satir.value(alan).toString().isEmpty()) << alan;
+            for (const char *alan : {"KULLANICITIPI", "ISK_ISACTIVE", "SIPARIS_MESSAGE", "POS_MESSAGE", "IS_KARGOLIMIT"})
+                EXPECT_EQ(cevap->satir.value(alan).toInt(), 0) << alan;
+        }
     }
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM tb_sepet"), 0) << "tb_sepet still exists";
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM tb_oturum"), 4) << "the four successful logins, no other";
 }
 
 TEST_P(GirisProsedurleriTest, ProfileColumns)

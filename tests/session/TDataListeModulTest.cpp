@@ -99,6 +99,16 @@ TEST_F(TDataListeModulTest, RepresentativeLoginUsesTerminalOneAndCollectsRestric
 
     ASSERT_EQ(m_modul->KullaniciGirisTest("P01", "1234", false, TDataListeModul::Plasiyer), 0);
     EXPECT_EQ(m_kullanici.PlasiyerCariKisit.size(), 2) << "never cleared within a run";
+
+    // A wrong password takes nothing into the user: no ERP account, no restriction.
+    TProgramUser baska;
+    TDataListeModul yanlis(*m_ayarlar, baska);
+    EXPECT_EQ(yanlis.KullaniciGirisTest("P01", "yanlış", false, TDataListeModul::Plasiyer), TDataListeModul::SifreYanlis);
+    EXPECT_TRUE(baska.TicarisetUser.isEmpty());
+    EXPECT_TRUE(baska.TicarisetPassword.isEmpty());
+    EXPECT_TRUE(baska.PlasiyerCariKisit.isEmpty());
+    EXPECT_FALSE(baska.Plasiyermi);
+    EXPECT_EQ(yanlis.baglantiId(), 0);
 }
 
 TEST_F(TDataListeModulTest, UnreachableDatabaseIsResultOne)

@@ -146,6 +146,10 @@ void qp_LoginKontrolNew(ProsedurBaglami &b)
         plasiyerGirisi(b, p);
     else if (!musteriGirisi(b, terminal, p))
         return; // no answer row: the terminal is not set up
+    // Nothing of the profile (ERP account, rights, restriction) goes to whoever does not
+    // know the password.
+    if (p.sonuc != Basarili && p.sonuc != TanimEksik)
+        p = Profil{p.sonuc};
     if (p.sonuc == Basarili && !b.girdi("ISKONTROL").toBool())
         p.baglantiId = oturumAc(b, p, plasiyer);
     profilDondur(b, p);
