@@ -5,6 +5,7 @@
 #include "catalogue/AramaSayfasi.h"
 #include "ui/YardimciPencereler.h"
 #include "ui/MasaustuUyarisi.h"
+#include "common/HataGunlugu.h"
 #include "common/Mesajlar.h"
 #include "common/SurecBayraklari.h"
 #include "ui/UygulamaHatasi.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
@@ -194,9 +196,11 @@ bool TfrmListeMain::FormCloseQuery()
     }
     try {
         m_veri.Logout();
-    } catch (const VeritabaniHatasi &) {
-        // A server that is gone must not keep the user from leaving; its session
-        // simply stays open until the server notices.
+    } catch (const VeritabaniHatasi &h) {
+        // A failed logout must not keep the user from leaving: the session stays open until
+        // the server notices, and the error log says why.
+        HataGunlugu::yaz(QDateTime::currentDateTime(), objectName(), QStringLiteral("VeritabaniHatasi"),
+                         h.motorMesaji());
     }
     return true;
 }

@@ -40,16 +40,26 @@ private:
 };
 
 // Whether a run reads its rows from a cursor: see setSunucudaAkis.
-bool imlectenOkunur(const Baglanti &baglanti, const std::optional<ProsedurCagrisi> &cagri, const QString &sql)
+// Whether the statement only reads and may run on another connection than its own: a
+// query, or a known procedure that does not write, outside a transaction of the connection
+// (whose changes a second connection cannot see). An unknown procedure fails the ordinary
+// way; one that writes stays on its connection, so that its changes never wait, uncommitted,
+// for a grid to be read to the end.
+bool baskaBaglantidaOkunabilir(const Baglanti &baglanti, const std::optional<ProsedurCagrisi> &cagri,
+                               const QString &sql)
 {
-    if (baglanti.motor() != Motor::PostgreSQL || baglanti.islemde())
+    if (baglanti.islemde())
         return false;
     if (!cagri)
         return imlecIfadesiMi(sql);
-    // An unknown procedure fails the ordinary way. One that writes stays on its connection:
-    // its changes must not wait, uncommitted, for a grid to be read to the end.
     const std::shared_ptr<const Prosedur> p = ProsedurKaydi::bul(cagri->ad);
     return p && !p->yazar;
+}
+
+// Whether a run reads its rows from a cursor: see setSunucudaAkis.
+bool imlectenOkunur(const Baglanti &baglanti, const std::optional<ProsedurCagrisi> &cagri, const QString &sql)
+{
+    return baglanti.motor() == Motor::PostgreSQL && baskaBaglantidaOkunabilir(baglanti, cagri, sql);
 }
 
 } // namespace
@@ -58,7 +68,10 @@ Sorgu::Sorgu(Baglanti &baglanti, const QString &sql) : m_baglanti(baglanti), m_s
 
 Sorgu::Sorgu(Sorgu &&) noexcept = default;
 
-Sorgu::~Sorgu() = default;
+Sorgu::~Sorgu()
+{
+    satirlariBirak();
+}
 
 QSqlQuery &Sorgu::q()
 {
@@ -103,8 +116,6 @@ void Sorgu::bagla(const QString &ad, const QVariant &deger)
 void Sorgu::yurut(bool satirlarOkunacak)
 {
     kapat();
-    m_sorgu = QSqlQuery(m_baglanti.db());
-    m_sorgu.setForwardOnly(m_ileriOkuma && m_baglanti.motor() == Motor::SQLite);
     const QHash<QString, QVariant> degerler = m_degerler;
     const DegerBulucu bul = [degerler](const QString &ad) -> std::optional<QVariant> {
         const auto it = degerler.constFind(ad);
@@ -120,6 +131,18 @@ void Sorgu::yurut(bool satirlarOkunacak)
         cagri = prosedurCagrisiCoz(m_sql);
     }
     m_prosedurMu = cagri.has_value();
+
+    // SQLite: rows walked forward while a reader takes its time (a grid) are stepped on a
+    // connection of their own. An unfinished statement holds a read snapshot, and a write on
+    // the same connection after others have committed would fail on it (the logout after a
+    // broad search did).
+    const bool sqliteAkisi = satirlarOkunacak && m_ileriOkuma && m_baglanti.motor() == Motor::SQLite
+                             && baskaBaglantidaOkunabilir(m_baglanti, cagri, m_sql);
+    if (sqliteAkisi)
+        m_okumaBaglantisi = m_baglanti.akisBaglantisiAl();
+    Baglanti &calisan = m_okumaBaglantisi ? *m_okumaBaglantisi : m_baglanti;
+    m_sorgu = QSqlQuery(calisan.db());
+    m_sorgu.setForwardOnly(m_ileriOkuma && m_baglanti.motor() == Motor::SQLite);
 
     if (satirlarOkunacak && m_akisBlokBoyu > 0 && imlectenOkunur(m_baglanti, cagri, m_sql)) {
         try {
@@ -142,11 +165,11 @@ void Sorgu::yurut(bool satirlarOkunacak)
         if (!m_imlec->blok().isActive()) // a procedure that leaves no rows
             m_imlec.reset();
     } else {
-        ZamanAsimiKapsami zamanAsimi(m_baglanti, m_zamanAsimiSn);
+        ZamanAsimiKapsami zamanAsimi(calisan, m_zamanAsimiSn);
         if (cagri)
-            m_ciktilar = prosedurCalistir(*cagri, m_baglanti, bul, m_sorgu);
+            m_ciktilar = prosedurCalistir(*cagri, calisan, bul, m_sorgu);
         else
-            ifadeCalistir(m_sorgu, m_baglanti, m_sql, bul);
+            ifadeCalistir(m_sorgu, calisan, m_sql, bul);
     }
     m_kolonlar = q().record();
     if (m_atlanacakSatir > 0 && !m_imlec) // taken up again on the statement's own connection
@@ -196,6 +219,10 @@ void Sorgu::satirlariBirak()
     m_duraklatilanSatir = -1;
     m_imlec.reset();
     m_sorgu.finish();
+    if (m_okumaBaglantisi) {
+        m_sorgu = QSqlQuery(); // nothing may point at the connection it hands back
+        m_baglanti.akisBaglantisiniBirak(std::move(m_okumaBaglantisi));
+    }
 }
 
 bool Sorgu::ilk()

@@ -66,8 +66,10 @@ public:
     void surdur();
     // SQLite: the rows of the following runs are walked forward only, so the driver keeps
     // no copy of the rows passed (a reader that keeps them itself, a grid, holds them once).
-    // ilk() fails then once past the first row. No effect on PostgreSQL, whose driver would
-    // hold the connection until the last row instead.
+    // ilk() fails then once past the first row. A statement that only reads runs then on a
+    // connection of its own (the connection's kept ones), so that the unfinished read holds
+    // no snapshot on the statement's connection, whose next write would fail on it. No effect
+    // on PostgreSQL, whose driver would hold the connection until the last row instead.
     void setIleriOkuma(bool acik) { m_ileriOkuma = acik; }
 
     // Name with or without ':' or '@', any case. The QVariant's type is the bound type; a
@@ -127,4 +129,5 @@ private:
     qint64 m_duraklatilanSatir = -1;
     qint64 m_atlanacakSatir = 0; // while a paused read is run again
     std::unique_ptr<SunucuImleci> m_imlec;
+    std::unique_ptr<Baglanti> m_okumaBaglantisi; // SQLite: the connection forward reads step on
 };

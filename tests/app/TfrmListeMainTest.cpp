@@ -7,6 +7,7 @@
 #include "session/Oturum.h"
 #include "session/TProgramUser.h"
 #include "ui/YardimciPencereler.h"
+#include "common/HataGunlugu.h"
 #include "common/Kodlama.h"
 #include "ui/MasaustuUyarisi.h"
 #include "common/Mesajlar.h"
@@ -15,6 +16,7 @@
 #include "settings/TProperties.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -319,6 +321,31 @@ TEST_F(TfrmListeMainTest, ClosingAfterALoginLogsTheSessionOut)
     Sorgu oturum(veri.dbSirket(), "SELECT COUNT(*) FROM tb_oturum WHERE cikis_zamani IS NOT NULL");
     oturum.ac();
     EXPECT_EQ(oturum.kayit().value(0).toInt(), 1);
+}
+
+TEST_F(TfrmListeMainTest, ALogoutThatFailsLetsTheUserLeaveAndIsLogged)
+{
+    auto [oturumSahibi, pencereSahibi, veriSahibi] = veritabaniylePencere("cikis-hatasi");
+    TfrmListeMain &pencere = *pencereSahibi;
+    TDataListeModul &veri = *veriSahibi;
+    Sorgu cari(veri.dbSirket(), "INSERT INTO tb_carisabit (cari_kod, cari_isim, PLASIYER_KODU, KOSUL_KODU, sifre1)"
+                                " VALUES ('C1', 'Deneme', 'P1', 'K1', :S)");
+    cari.bagla("S", Md5Hex("1234"));
+    cari.calistir();
+    pencere.kullanici().TerninalNo = 1;
+    ASSERT_EQ(veri.KullaniciGirisTest("C1", "1234", false, TDataListeModul::Musteri), 0);
+    SurecBayraklari::OturumAcik = true;
+    Sorgu(veri.dbSirket(), "DROP TABLE tb_oturum").calistir(); // the logout cannot be written
+    pencere.show();
+
+    m_cevap = true;
+    pencere.close();
+    EXPECT_FALSE(pencere.isVisible()) << "the user leaves all the same";
+    QFile gunluk(HataGunlugu::dosyaYolu());
+    ASSERT_TRUE(gunluk.open(QIODevice::ReadOnly));
+    const QString metin = QString::fromUtf8(gunluk.readAll());
+    EXPECT_TRUE(metin.contains("VeritabaniHatasi")) << metin.toStdString();
+    EXPECT_TRUE(metin.contains("tb_oturum", Qt::CaseInsensitive)) << metin.toStdString();
 }
 
 TEST_F(TfrmListeMainTest, CurrentCustomerFillsTheNameBarAndTheStatusBar)

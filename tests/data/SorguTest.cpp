@@ -197,6 +197,37 @@ TEST_P(SorguTest, TimeOutEndsAWaitingStatement)
         yazan->islemGeriAl();
 }
 
+// A grid's half-read result must not keep its connection from writing after another
+// connection committed: on SQLite the unfinished read would hold an old snapshot, and the
+// write (the logout after a broad search) would fail.
+TEST_P(SorguTest, AHalfReadForwardResultLeavesItsConnectionFreeToWrite)
+{
+    for (int i = 0; i < 300; ++i) {
+        Sorgu ekle(baglanti(), QStringLiteral("INSERT INTO bag (ad, sayi) VALUES (:AD, :SAYI)"));
+        ekle.bagla(QStringLiteral("AD"), QStringLiteral("satır %1").arg(i));
+        ekle.bagla(QStringLiteral("SAYI"), i);
+        ekle.calistir();
+    }
+    Sorgu izgara(baglanti(), QStringLiteral("SELECT ad, sayi FROM bag ORDER BY sayi"));
+    izgara.setIleriOkuma(true);
+    izgara.setSunucudaAkis(true, 64);
+    izgara.ac();
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(izgara.sonraki());
+
+    auto baska = yeniBaglanti();
+    Sorgu(*baska, QStringLiteral("INSERT INTO bag (ad, sayi) VALUES ('başkası', 1000)")).calistir();
+
+    EXPECT_NO_THROW(Sorgu(baglanti(), QStringLiteral("UPDATE bag SET ad = 'çıktı' WHERE sayi = 0")).calistir());
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM bag WHERE ad = 'çıktı'")), 1);
+    // The grid reads on from where it stood.
+    EXPECT_EQ(izgara.deger(QStringLiteral("sayi")).toInt(), 10);
+    int okunan = 11;
+    while (izgara.sonraki())
+        ++okunan;
+    EXPECT_GE(okunan, 300);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motorlar, SorguTest, ::testing::ValuesIn(MotorlarListesi()), MotorTestAdi());
 
 } // namespace
