@@ -156,6 +156,15 @@ QString IniOku(const QString &dosyaAdi, const QString &bolum, const QString &ana
     return deger.isValid() ? deger.toString() : varsayilan;
 }
 
+bool IniOkunabilir(const QString &dosyaAdi)
+{
+    const QString yol = ProgramKlasoru::dosya(dosyaAdi);
+    if (!QFileInfo::exists(yol))
+        return true;
+    const QSettings ayarlar(yol, duzIni());
+    return !okunamiyor(yol, ayarlar);
+}
+
 bool IniYaz(const QString &dosyaAdi, const QString &bolum, const QString &anahtar, const QString &deger)
 {
     if (!yazilabilir(bolum, anahtar, deger))

@@ -1,6 +1,8 @@
 #include "PencereSurucu.h"
 #include "app/TekKopya.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -45,6 +47,15 @@ TEST(TekKopyaTest, SecondStartInTheSameFolderEndsAndAnotherFolderRunsSideBySide)
     EXPECT_EQ(tekrar->exitCode(), 1);
     EXPECT_TRUE(QString::fromUtf8(tekrar->readAllStandardError()).contains("MESAJ 1: Program zaten çalışıyor"));
     EXPECT_EQ(ilk->state(), QProcess::Running);
+
+    // The same folder through another path (a link to it) is the same program.
+    QTemporaryDir baglar;
+    const QString bag = QDir(baglar.path()).filePath("bag");
+    ASSERT_TRUE(QFile::link(birinci.path(), bag));
+    auto bagdan = programiBaslat(bag);
+    ASSERT_TRUE(bagdan->waitForFinished(15000));
+    EXPECT_EQ(bagdan->exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(bagdan->readAllStandardError()).contains("MESAJ 1: Program zaten çalışıyor"));
 
     auto baska = programiBaslat(ikinci.path());
     EXPECT_TRUE(kosulBekle([&] { return calisiyorMu(ikinci.path()); }, 15000));

@@ -1,5 +1,6 @@
 #include "common/Kodlama.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -65,4 +66,19 @@ TEST(DorvexdbTest, DemoWorldLoginThroughExecAndErrors)
 
     const Cikti tekrar = dorvexdb(klasor.path(), {"demo", "small"});
     EXPECT_EQ(tekrar.kod, 1) << "a second world is refused";
+}
+
+// Settings that exist but cannot be read end the tool with a message and an error code,
+// before it touches any database (it used to go on with defaults, or abort).
+TEST(DorvexdbTest, UnreadableSettingsEndTheToolBeforeAnyDatabase)
+{
+    QTemporaryDir klasor;
+    ASSERT_TRUE(QDir(klasor.path()).mkdir("Ayarlar.ini")); // a folder where the file should be
+    for (const QStringList &komut : {QStringList{"exec", "SELECT 1"}, QStringList{"init"}}) {
+        const Cikti c = dorvexdb(klasor.path(), komut);
+        EXPECT_EQ(c.kod, 1) << komut.join(' ').toStdString();
+        EXPECT_TRUE(c.hata.contains("Ayarlar.ini okunamadı")) << c.hata.toStdString();
+        EXPECT_TRUE(c.cikti.isEmpty()) << c.cikti.toStdString();
+    }
+    EXPECT_EQ(QDir(klasor.path()).entryList({"*.db"}, QDir::Files).size(), 0) << "no database files appear";
 }

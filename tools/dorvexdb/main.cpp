@@ -187,6 +187,11 @@ int main(int argc, char **argv)
     }
     if (argumanlar.isEmpty())
         return kullanim();
+    // Settings that exist but cannot be read would silently name another database.
+    if (!IniOkunabilir(TProperties::IniDosyasi())) {
+        hata() << "hata: " << ProgramKlasoru::dosya(TProperties::IniDosyasi()) << " okunamadı\n";
+        return 1;
+    }
     UygulamaVeritabani::hazirla();
 
     const QString komut = argumanlar.takeFirst();
