@@ -56,6 +56,7 @@ TEST_P(VeritabaniIslevleriTest, EngChangeHarfBicimleriniVeBuyukluguKatlar)
         {QStringLiteral("ğ/Ğ/ð/Ð"), "G/G/G/G"},
         {QStringLiteral("çöü ÇÖÜ"), "COU COU"},
         {QStringLiteral("kâr Hâlâ"), "KAR HALA"},
+        {QStringLiteral("ÂLÂ îmâl Îzmit ûmit Ûsküdar"), "ALA IMAL IZMIT UMIT USKUDAR"}, // each circumflex letter
         {QStringLiteral("i\u0307stanbul"), "ISTANBUL"}, // a decomposed dotted i
         {QStringLiteral("ab-12/x'y"), "AB-12/X'Y"},
         {QStringLiteral("café"), "CAFé"}, // other letters stay as they are on every engine
