@@ -44,6 +44,8 @@ void TfrmListeMain::cariSecimiGoster(bool gorunur)
 
 void TfrmListeMain::ackCariSecimExecute()
 {
+    // The old customer's search goes first: the new one starts on a clear search page.
+    m_aramaSayfasi->actTemizleExecute();
     m_musteriSecimi->sec();
 }
 

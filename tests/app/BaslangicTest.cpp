@@ -1,5 +1,8 @@
 #include "PencereSurucu.h"
 #include "app/TfrmListeMain.h"
+#include "catalogue/AramaIzgarasi.h"
+#include "catalogue/AramaSayfasi.h"
+#include "ui/izgara/IzgaraModeli.h"
 #include "login/GirisAdimlari.h"
 #include "login/GirisTestOrtami.h"
 
@@ -12,6 +15,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -240,11 +244,22 @@ TEST_F(BaslangicTest, CariRehberChangesTheRepresentativesCustomerOrKeepsIt)
     EXPECT_TRUE(secim->shortcuts().contains(QKeySequence("Ctrl+F1")));
     EXPECT_TRUE(secim->shortcuts().contains(QKeySequence("Ctrl+1")));
 
+    // The old customer's search does not follow: criteria and rows are cleared, the search
+    // page comes to the front.
+    auto *hizli = m_pencere->findChild<QLineEdit *>("edtHizliArama");
+    hizli->setText("FREN");
+    m_pencere->aramaSayfasi()->actBulExecute();
+    ASSERT_GT(m_pencere->aramaSayfasi()->izgara()->model()->rowCount(), 0);
+    m_pencere->sayfaAc("tabFinans");
+
     m_mesajlar.clear();
     RehberGorunumu ikinci;
     rehberdenSec("C0031", &ikinci);
     m_pencere->findChild<QToolButton *>("btnCariRehber")->click();
     EXPECT_EQ(m_pencere->kullanici().CariKodu, "C0031");
+    EXPECT_TRUE(hizli->text().isEmpty());
+    EXPECT_EQ(m_pencere->aramaSayfasi()->izgara()->model()->rowCount(), 0);
+    EXPECT_EQ(m_pencere->isAlani()->currentWidget()->objectName(), "tabArama");
     EXPECT_EQ(ikinci.plasiyerler, QSet<QString>{"P01"});
     EXPECT_TRUE(mesajVar("Müşteri Fatura işlemlerine kilitli"));
 
