@@ -24,7 +24,27 @@ constexpr int sayimZamanAsimiSn = 90;
 class AramaGunlugu::Yazici : public QObject
 {
 public:
-    void yaz(const BaglantiAyarlari &ayarlar, AramaOkumalari::AramaKaydi kayit, const QList<ListeParametresi> &parametreler)
+    void yaz(const BaglantiAyarlari &ayarlar, const AramaOkumalari::AramaKaydi &kayit,
+             const QList<ListeParametresi> &parametreler)
+    {
+        // A connection the server dropped meanwhile (a restart) is opened again once, as the
+        // page's own is.
+        for (int deneme = 0;; ++deneme) {
+            try {
+                birKezYaz(ayarlar, kayit, parametreler);
+                return;
+            } catch (const VeritabaniHatasi &h) {
+                m_db.reset();
+                if (!h.baglantiHatasi() || deneme > 0)
+                    throw;
+            }
+        }
+    }
+    void kapat() { m_db.reset(); }
+
+private:
+    void birKezYaz(const BaglantiAyarlari &ayarlar, AramaOkumalari::AramaKaydi kayit,
+                   const QList<ListeParametresi> &parametreler)
     {
         if (!m_db || !ayniVeritabani(m_ayarlar, ayarlar)) {
             m_db.reset();
@@ -37,9 +57,7 @@ public:
             kayit.sonuc = say(parametreler);
         AramaOkumalari::aramayiKaydet(*m_db, kayit);
     }
-    void kapat() { m_db.reset(); }
 
-private:
     int say(const QList<ListeParametresi> &parametreler)
     {
         Sorgu say(*m_db, listeIfadesi(ListeProcSayi));
