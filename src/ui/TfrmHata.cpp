@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
@@ -90,7 +89,8 @@ QLineEdit *TfrmHata::alan(const char *ad, const QString &etiket, QFormLayout *fo
 
 void TfrmHata::showEvent(QShowEvent *olay)
 {
-    m_edtZAMAN->setText(QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+    // The program's own date form, whatever the workstation's locale says.
+    m_edtZAMAN->setText(QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
     m_edtBASLIK->setText(fCaption);
     m_edtSINIF->setText(fClassName);
     m_edtGONDEREN->setText(fSenderClassName);

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -112,7 +113,10 @@ TEST_F(TfrmHataTest, ShowsItsFieldsOnAGreyToolWindow)
         }
         EXPECT_TRUE(etiketler.contains(QString::fromUtf8(a.etiket))) << a.etiket;
     }
-    EXPECT_FALSE(p.findChild<QLineEdit *>("edtZAMAN")->text().isEmpty());
+    EXPECT_TRUE(QRegularExpression(R"(^\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d$)")
+                    .match(p.findChild<QLineEdit *>("edtZAMAN")->text())
+                    .hasMatch())
+        << p.findChild<QLineEdit *>("edtZAMAN")->text().toStdString();
     EXPECT_TRUE(etiketler.contains("Hata açıklaması"));
     EXPECT_TRUE(p.findChild<QPlainTextEdit *>("memHATA")->isReadOnly());
     EXPECT_EQ(p.findChild<QPlainTextEdit *>("memHATA")->toPlainText(),
