@@ -67,6 +67,18 @@ protected:
         return p;
     }
 
+    // Customer C1 logged in on the window's database, as the start sequence leaves it.
+    static void musteriGirisi(TfrmListeMain &pencere, TDataListeModul &veri)
+    {
+        Sorgu cari(veri.dbSirket(), "INSERT INTO tb_carisabit (cari_kod, cari_isim, PLASIYER_KODU, KOSUL_KODU, sifre1)"
+                                    " VALUES ('C1', 'Deneme', 'P1', 'K1', :S)");
+        cari.bagla("S", Md5Hex("1234"));
+        cari.calistir();
+        pencere.kullanici().TerninalNo = 1;
+        ASSERT_EQ(veri.KullaniciGirisTest("C1", "1234", false, TDataListeModul::Musteri), 0);
+        SurecBayraklari::OturumAcik = true;
+    }
+
     GeciciProgramKlasoru m_klasor;
     QStringList m_sorular;
     bool m_cevap = true;
@@ -304,13 +316,7 @@ TEST_F(TfrmListeMainTest, ClosingAfterALoginLogsTheSessionOut)
     auto [oturumSahibi, pencereSahibi, veriSahibi] = veritabaniylePencere("cikis");
     TfrmListeMain &pencere = *pencereSahibi;
     TDataListeModul &veri = *veriSahibi;
-    Sorgu cari(veri.dbSirket(), "INSERT INTO tb_carisabit (cari_kod, cari_isim, PLASIYER_KODU, KOSUL_KODU, sifre1)"
-                                " VALUES ('C1', 'Deneme', 'P1', 'K1', :S)");
-    cari.bagla("S", Md5Hex("1234"));
-    cari.calistir();
-    pencere.kullanici().TerninalNo = 1;
-    ASSERT_EQ(veri.KullaniciGirisTest("C1", "1234", false, TDataListeModul::Musteri), 0);
-    SurecBayraklari::OturumAcik = true;
+    ASSERT_NO_FATAL_FAILURE(musteriGirisi(pencere, veri));
     pencere.show();
 
     m_cevap = true;
@@ -328,13 +334,7 @@ TEST_F(TfrmListeMainTest, ALogoutThatFailsLetsTheUserLeaveAndIsLogged)
     auto [oturumSahibi, pencereSahibi, veriSahibi] = veritabaniylePencere("cikis-hatasi");
     TfrmListeMain &pencere = *pencereSahibi;
     TDataListeModul &veri = *veriSahibi;
-    Sorgu cari(veri.dbSirket(), "INSERT INTO tb_carisabit (cari_kod, cari_isim, PLASIYER_KODU, KOSUL_KODU, sifre1)"
-                                " VALUES ('C1', 'Deneme', 'P1', 'K1', :S)");
-    cari.bagla("S", Md5Hex("1234"));
-    cari.calistir();
-    pencere.kullanici().TerninalNo = 1;
-    ASSERT_EQ(veri.KullaniciGirisTest("C1", "1234", false, TDataListeModul::Musteri), 0);
-    SurecBayraklari::OturumAcik = true;
+    ASSERT_NO_FATAL_FAILURE(musteriGirisi(pencere, veri));
     Sorgu(veri.dbSirket(), "DROP TABLE tb_oturum").calistir(); // the logout cannot be written
     pencere.show();
 
