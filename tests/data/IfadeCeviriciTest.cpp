@@ -46,18 +46,22 @@ TEST(IfadeCevir, NeverProducesPostgreSqlCastOperator)
     EXPECT_FALSE(IfadeCevir(tsql, Motor::PostgreSQL).contains(QLatin1String("::")));
 }
 
-TEST(IfadeCevir, DeeplyNestedCallsAdaptInLinearTime)
+// Nested REPLACE calls fold a name into a sort key; each level must be adapted once.
+QString IcIceReplace(const QString &ic)
 {
-    // Nested REPLACE calls fold a name into a sort key; each level must be adapted once.
-    QString tsql = QStringLiteral("ISNULL(ad,'')");
+    QString tsql = QStringLiteral("ISNULL(%1,'')").arg(ic);
     for (int i = 0; i < 20; ++i)
         tsql = QStringLiteral("REPLACE(%1,'%2','')").arg(tsql, QChar(u'a' + i));
+    return tsql;
+}
+
+TEST(IfadeCevir, DeeplyNestedCallsAdaptInLinearTime)
+{
     QElapsedTimer sure;
     sure.start();
-    const QString s = IfadeCevir(tsql, Motor::PostgreSQL);
+    for (Motor m : MotorlarListesi())
+        IfadeCevir(IcIceReplace(QStringLiteral("ad")), m);
     EXPECT_LT(sure.elapsed(), 1000);
-    EXPECT_TRUE(s.startsWith(QStringLiteral("REPLACE(REPLACE("))) << s.toStdString();
-    EXPECT_TRUE(s.contains(QStringLiteral("COALESCE(ad, '')"))) << s.toStdString();
 }
 
 TEST(IfadeCevir, RefusesWhatItCannotAdapt)
@@ -175,6 +179,15 @@ TEST_P(IfadeCevirSonucTest, GivesSqlServersValues)
             ADD_FAILURE() << d.tsql << ": " << h.what() << "\n" << qPrintable(h.ifade());
         }
     }
+}
+
+TEST_P(IfadeCevirSonucTest, DeeplyNestedCallsKeepTheirMeaning)
+{
+    // Every level removes one letter; ISNULL of a NULL gives the empty text, not NULL.
+    EXPECT_EQ(tekDeger("SELECT " + IcIceReplace(QStringLiteral("'abcdefghijklmnopqrstuvwxyz'"))).toString(),
+              QStringLiteral("uvwxyz"));
+    EXPECT_EQ(tekDeger("SELECT " + IcIceReplace(QStringLiteral("NULL"))).toString(), QString());
+    EXPECT_FALSE(tekDeger("SELECT " + IcIceReplace(QStringLiteral("NULL"))).isNull());
 }
 
 TEST_P(IfadeCevirSonucTest, NowIsLocalTime)
