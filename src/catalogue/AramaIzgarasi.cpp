@@ -17,7 +17,7 @@ const QString TamSayi = QStringLiteral(",0.;-,0.");
 const QString Tutar = QStringLiteral(",0.00;-,0.00");
 const QString TutarTL = QStringLiteral(",0.00 TL;-,0.00 TL");
 
-constexpr int ListeResimGenisligi = 42;
+constexpr int ListeResimGenisligi = AramaIzgarasi::ListeResimGenisligi;
 constexpr int KatalogResimGenisligi = 200;
 constexpr int KatalogSatirYuksekligi = 150;
 

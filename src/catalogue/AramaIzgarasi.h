@@ -36,6 +36,8 @@ class AramaIzgarasi : public Izgara
 {
     Q_OBJECT
 public:
+    static constexpr int ListeResimGenisligi = 42; // the picture column in list view
+
     explicit AramaIzgarasi(AramaIpucuKaynagi kaynak, QWidget *parent = nullptr);
 
     void setAyarlar(const AramaIzgaraAyarlari &ayarlar);

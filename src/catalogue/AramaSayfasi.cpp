@@ -181,6 +181,9 @@ void AramaSayfasi::ekranAyarlariniUygula(const EkranAyarlari &e)
 {
     if (e.katalogGorunum)
         katalogGorunumAyarla(true);
+    else // the picture column follows the view, not the stored layout of a catalogue-view run
+        m_izgara->gorunum()->setColumnWidth(m_izgara->kolonSirasi(QStringLiteral("grdAramaViewResim")),
+                                            AramaIzgarasi::ListeResimGenisligi);
     m_serit->setVisible(e.iskontoPaneliGorunur);
     AramaIzgaraAyarlari a = m_izgara->ayarlar();
     a.renk1 = e.renk1.value_or(QColor());

@@ -7,6 +7,7 @@
 #include "common/Mesajlar.h"
 #include "data/Sorgu.h"
 #include "session/Oturum.h"
+#include "settings/AyarlarTablosu.h"
 #include "settings/TProperties.h"
 #include "ui/izgara/IzgaraModeli.h"
 #include "ui/izgara/IzgaraRolleri.h"
@@ -475,6 +476,21 @@ TEST_P(AramaSayfasiTest, SimgeKolonlariKelimeyleOkunur)
         ASSERT_GE(satir, 0) << "the demo world has such a row";
         EXPECT_EQ(model()->index(satir, kolon).data(IzgaraRolleri::SimgeMetni).toString().toStdString(), d.metin);
     }
+}
+
+// A stored layout from a run that ended in catalogue view leaves the picture column 200
+// wide; the screen settings of a list-view login give it back its list width.
+TEST_P(AramaSayfasiTest, ListeGorunumuResimKolonunuListeGenisligineGetirir)
+{
+    QTableView *g = m_sayfa->izgara()->gorunum();
+    const int resim = m_sayfa->izgara()->kolonSirasi("grdAramaViewResim");
+    g->setColumnWidth(resim, 200);
+    m_sayfa->ekranAyarlariniUygula(EkranAyarlari{});
+    EXPECT_EQ(g->columnWidth(resim), 42);
+    EkranAyarlari katalog;
+    katalog.katalogGorunum = true;
+    m_sayfa->ekranAyarlariniUygula(katalog);
+    EXPECT_EQ(g->columnWidth(resim), 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motorlar, AramaSayfasiTest, ::testing::ValuesIn(MotorlarListesi()), MotorTestAdi());
