@@ -319,6 +319,7 @@ void TfrmListeMain::GorunumYukle()
 {
     m_yerlesim.setStorageName(m_ayarlar.CompanyBr());
     m_yerlesim.ekle(this, PropertiesStore::Ozellik::PencereKonumu);
+    m_aramaSayfasi->duzenDeposunaEkle(m_yerlesim);
     m_yerlesim.geriYukle();
 
     const TProperties &a = m_ayarlar;

@@ -69,7 +69,7 @@ QString siparisBakiyeStokDurumuIpucu(const QString &kod, const QString &plasiyer
     return plasiyermi != QStringLiteral("H") ? acikSiparisMetni() : stokDurumuIpucu(kod);
 }
 
-QString alimSepetIpucu(const QString &kod, const DegerOkuyucu &digerSepetMiktari)
+QString alimSepetMetni(const QString &kod)
 {
     // Codes with a 4 end in the quantity in other baskets.
     static constexpr KodMetni alimlar[] = {
@@ -88,12 +88,15 @@ QString alimSepetIpucu(const QString &kod, const DegerOkuyucu &digerSepetMiktari
         {u"134", u"Bu Sene almış, Sepette var ve farklı sepetlerde "},
         {u"1234", u"Bu Sene, geçen sene almış,sepette var ve farklı sepetlerde "},
     };
-    std::optional<QString> metin = koduBul(alimlar, kod);
-    if (!metin)
-        return {};
-    if (kod.contains(u'4'))
-        *metin += miktarMetni(digerSepetMiktari()) + QStringLiteral(" adet  var");
-    return *metin;
+    return koduBul(alimlar, kod).value_or(QString());
+}
+
+QString alimSepetIpucu(const QString &kod, const DegerOkuyucu &digerSepetMiktari)
+{
+    QString metin = alimSepetMetni(kod);
+    if (!metin.isEmpty() && kod.contains(u'4'))
+        metin += miktarMetni(digerSepetMiktari()) + QStringLiteral(" adet  var");
+    return metin;
 }
 
 QString fabrikaStokIpucu(const QVariant &deger, const MetinOkuyucu &tedarikciStokAciklamasi)

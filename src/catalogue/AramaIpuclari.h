@@ -25,6 +25,8 @@ QString ilkStokDurumuIpucu(const QString &kod, const QString &plasiyermi, bool y
 // Stock state of the order-balance grid: the open-order text for a user who is not a customer.
 QString siparisBakiyeStokDurumuIpucu(const QString &kod, const QString &plasiyermi,
                                      const MetinOkuyucu &acikSiparisMetni);
+// The purchase/basket code's words without the quantity in other baskets.
+QString alimSepetMetni(const QString &kod);
 // "Alım / Sepet" (STOKICON); digerSepetMiktari (qp_StokDigerSepetMiktar) is read only for the
 // codes with a 4.
 QString alimSepetIpucu(const QString &kod, const DegerOkuyucu &digerSepetMiktari);

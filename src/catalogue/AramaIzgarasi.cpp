@@ -8,6 +8,7 @@
 
 #include <QHeaderView>
 #include <QPixmapCache>
+#include <QStyle>
 #include <QTableView>
 
 namespace {
@@ -16,7 +17,7 @@ const QString TamSayi = QStringLiteral(",0.;-,0.");
 const QString Tutar = QStringLiteral(",0.00;-,0.00");
 const QString TutarTL = QStringLiteral(",0.00 TL;-,0.00 TL");
 
-constexpr int ListeResimGenisligi = 42;
+constexpr int ListeResimGenisligi = AramaIzgarasi::ListeResimGenisligi;
 constexpr int KatalogResimGenisligi = 200;
 constexpr int KatalogSatirYuksekligi = 150;
 
@@ -49,6 +50,12 @@ IzgaraKolonu simgeKolonu(const char *alan, const char *baslik, int genislik, Izg
 IzgaraKolonu::SimgeFonksiyonu birIse(QPixmap (*simge)())
 {
     return [simge](const QVariant &d) { return sayiDegeri(d).value_or(0) == 1 ? simge() : QPixmap(); };
+}
+
+// The words of an icon shown for the value 1 only.
+std::function<QString(const QVariant &)> birIseMetin(const QString &metin)
+{
+    return [metin](const QVariant &d) { return sayiDegeri(d).value_or(0) == 1 ? metin : QString(); };
 }
 
 // The picture column: the picture icon for IMG in list view, the product picture itself
@@ -120,11 +127,24 @@ void AramaIzgarasi::setAyarlar(const AramaIzgaraAyarlari &ayarlar)
 
 int AramaIzgarasi::ekle(const char *ad, IzgaraKolonu kolon)
 {
-    if (kolon.ipucu.isEmpty())
+    kolon.genislik = qMax(kolon.genislik, baslikGenisligi(kolon.baslik));
+    const bool baslikIpucu = kolon.ipucu.isEmpty();
+    if (baslikIpucu)
         kolon.ipucu = kolon.baslik; // the header names the column while the mouse is over it
     const int sira = kolonEkle(kolon);
     m_kolonlar.insert(QLatin1String(ad), sira);
+    if (baslikIpucu)
+        m_baslikIpuclari.insert(sira);
     return sira;
+}
+
+int AramaIzgarasi::baslikGenisligi(const QString &baslik) const
+{
+    if (baslik.isEmpty())
+        return 0;
+    const QHeaderView *basliklar = gorunum()->horizontalHeader();
+    const int kenar = basliklar->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, basliklar);
+    return basliklar->fontMetrics().horizontalAdvance(baslik) + 2 * kenar + 4;
 }
 
 QString AramaIzgarasi::satirStokKodu(const IzgaraSatiri &satir) const
@@ -143,12 +163,17 @@ void AramaIzgarasi::kolonlariKur()
 {
     IzgaraKolonu resim = simgeKolonu("IMG", "", ListeResimGenisligi, resimSimgesi);
     resim.ipucu = QStringLiteral("Resim");
+    resim.simgeMetni = [](const QVariant &d) {
+        const bool var = d.typeId() == QMetaType::QByteArray ? !d.toByteArray().isEmpty() : sayiDegeri(d).value_or(0) != 0;
+        return var ? QStringLiteral("Resim var") : QString();
+    };
     ekle("grdAramaViewResim", resim);
 
     ekle("grdAramaViewstokkodu", metinKolonu("stok_kodu", "STOK KODU", 150));
     ekle("grdAramaViewStokAdi", metinKolonu("stok_adi", "ÜRÜN ADI", 280));
 
     IzgaraKolonu not_ = simgeKolonu("STOKNOT", "Not", 34, birIse(Simgeler::stokNotu));
+    not_.simgeMetni = birIseMetin(QStringLiteral("Not var"));
     not_.hucreIpucu = [this](const IzgaraSatiri &s) {
         const QString kod = satirStokKodu(s);
         return stokNotIpucu(s.deger(QStringLiteral("STOKNOT")), [&] { return m_kaynak.stokBilgisi(kod); });
@@ -162,6 +187,7 @@ void AramaIzgarasi::kolonlariKur()
                        {"grdAramaViewAciklama2", "ACIKLAMA2", ""}});
 
     IzgaraKolonu alim = simgeKolonu("STOKICON", "Alım / Sepet", 84, metinKoduSimgesi(Simgeler::alimSepet));
+    alim.simgeMetni = [](const QVariant &d) { return alimSepetMetni(d.toString()).trimmed(); };
     alim.hucreIpucu = [this](const IzgaraSatiri &s) {
         const QString kod = satirStokKodu(s);
         return alimSepetIpucu(s.deger(QStringLiteral("STOKICON")).toString(),
@@ -177,6 +203,7 @@ void AramaIzgarasi::kolonlariKur()
         return Simgeler::muadil(deger > 0 && !m_ayarlar.muadilVarYok ? 1 : deger);
     });
     muadil.ipucu = QStringLiteral("Muadillerin gelmesi için çif tıklayınız..");
+    muadil.simgeMetni = [this](const QVariant &d) { return muadilIpucu(d, m_ayarlar.muadilVarYok); };
     muadil.hucreIpucu = [this](const IzgaraSatiri &s) {
         return muadilIpucu(s.deger(QStringLiteral("muadil")), m_ayarlar.muadilVarYok);
     };
@@ -184,6 +211,7 @@ void AramaIzgarasi::kolonlariKur()
 
     IzgaraKolonu tamamlayici = simgeKolonu("tamamlayici", "T", 30, birIse(Simgeler::tamamlayici));
     tamamlayici.ipucu = QStringLiteral("Tamamlayıcı Ürün");
+    tamamlayici.simgeMetni = tamamlayiciIpucu;
     tamamlayici.hucreIpucu = [](const IzgaraSatiri &s) {
         return tamamlayiciIpucu(s.deger(QStringLiteral("tamamlayici")));
     };
@@ -191,6 +219,7 @@ void AramaIzgarasi::kolonlariKur()
 
     IzgaraKolonu kmpAciklama = simgeKolonu("KMP_ACIKLAMA", "KMP", 40, birIse(Simgeler::kampanyaAciklama));
     kmpAciklama.gorunur = false;
+    kmpAciklama.simgeMetni = birIseMetin(QStringLiteral("Kampanya açıklaması var"));
     ekle("grdAramaViewKampanyaAciklama", kmpAciklama);
 
     IzgaraKolonu birim = metinKolonu("olcu_br1", "BİRİM", 56);
@@ -204,6 +233,8 @@ void AramaIzgarasi::kolonlariKur()
                                  {"grdAramaViewStokDurumu2", "stok_durum2", "3"}};
     for (int i = 0; i < 3; ++i) {
         IzgaraKolonu k = simgeKolonu(durumlar[i][1], durumlar[i][2], 64, metinKoduSimgesi(Simgeler::stokDurumu));
+        // In words as a customer reads them, without the open-order lookups of the tooltip.
+        k.simgeMetni = [](const QVariant &d) { return ilkStokDurumuIpucu(d.toString(), QStringLiteral("H"), false, {}); };
         const QString alan = QLatin1String(durumlar[i][1]);
         if (i == 0)
             k.hucreIpucu = [this, alan](const IzgaraSatiri &s) {
@@ -218,6 +249,7 @@ void AramaIzgarasi::kolonlariKur()
     }
 
     IzgaraKolonu fabrika = simgeKolonu("TSTOKDURUM", "Fabrika Stok", 70, birIse(Simgeler::fabrikaStok));
+    fabrika.simgeMetni = birIseMetin(QStringLiteral("Fabrika stoğu var"));
     fabrika.hucreIpucu = [this](const IzgaraSatiri &s) {
         const QString kod = satirStokKodu(s);
         return fabrikaStokIpucu(s.deger(QStringLiteral("TSTOKDURUM")),
@@ -248,10 +280,11 @@ void AramaIzgarasi::kolonlariKur()
 
     IzgaraKolonu kampanya = simgeKolonu("KAMPANYA", "KMP", 40, sayiKoduSimgesi(Simgeler::kampanya));
     kampanya.hucreIpucu = [](const IzgaraSatiri &s) { return kampanyaIpucu(s.deger(QStringLiteral("KAMPANYA"))); };
+    kampanya.simgeMetni = kampanyaIpucu;
     ekle("grdAramaViewKampanya", kampanya);
 
     ekle("grdAramaViewDovizFiat", sayiKolonu("DOV_FIAT", "DÖVİZ FİYATI", 84, Tutar));
-    ekle("grdAramaViewDovizTipi", metinKolonu("DOVIZ_ACIKLAMA", "DÖVİZ TİPİ", 70));
+    ekle("grdAramaViewDovizTipi", metinKolonu("DOVIZ_ACIKLAMA", "DÖVİZ TİPİ", 96)); // "ABD Doları" whole
 
     IzgaraKolonu liste = sayiKolonu("LISTE_FIAT", "LİSTE FİYATI", 90, Tutar);
     liste.hucreIpucu = [](const IzgaraSatiri &s) { return listeFiyatiIpucu(izgaraSatiri(s)); };
@@ -314,8 +347,14 @@ QString AramaIzgarasi::kolonBasligi(const QString &kolonAdi) const
 void AramaIzgarasi::setKolonBasligi(const QString &kolonAdi, const QString &baslik)
 {
     const int sira = kolonSirasi(kolonAdi);
-    if (sira >= 0)
-        model()->setKolonBasligi(sira, baslik);
+    if (sira < 0)
+        return;
+    model()->setKolonBasligi(sira, baslik);
+    if (m_baslikIpuclari.contains(sira))
+        model()->setKolonIpucu(sira, baslik);
+    // A caption from the settings is never cut: the column widens to it.
+    if (gorunum()->columnWidth(sira) < baslikGenisligi(baslik))
+        gorunum()->setColumnWidth(sira, baslikGenisligi(baslik));
 }
 
 void AramaIzgarasi::kolonDurumunuUygula(const AramaKolonDurumu &durum)
@@ -325,7 +364,9 @@ void AramaIzgarasi::kolonDurumunuUygula(const AramaKolonDurumu &durum)
         if (sira >= 0)
             gorunum()->setColumnHidden(sira, !it.value());
     }
-    setKolonBasligi(QStringLiteral("grdAramaViewSizinFiat"), durum.sizinFiyatBasligi);
+    // Without a caption of its own the column keeps the one it has.
+    if (!durum.sizinFiyatBasligi.isEmpty())
+        setKolonBasligi(QStringLiteral("grdAramaViewSizinFiat"), durum.sizinFiyatBasligi);
 }
 
 void AramaIzgarasi::setKatalogGorunum(bool katalog)

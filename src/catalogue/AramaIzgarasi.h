@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QSet>
 #include <functional>
 
 // The lookups behind the tooltips of the search grid, one product at a time (the stock code
@@ -35,6 +36,8 @@ class AramaIzgarasi : public Izgara
 {
     Q_OBJECT
 public:
+    static constexpr int ListeResimGenisligi = 42; // the picture column in list view
+
     explicit AramaIzgarasi(AramaIpucuKaynagi kaynak, QWidget *parent = nullptr);
 
     void setAyarlar(const AramaIzgaraAyarlari &ayarlar);
@@ -45,7 +48,8 @@ public:
     bool kolonGorunur(const QString &kolonAdi) const;
     QString kolonBasligi(const QString &kolonAdi) const;
     void setKolonBasligi(const QString &kolonAdi, const QString &baslik);
-    // Shows or hides the grid's columns that the state names; other names are ignored.
+    // Shows or hides the grid's columns that the state names (other names are ignored) and
+    // gives grdAramaViewSizinFiat the state's caption when it has one.
     void kolonDurumunuUygula(const AramaKolonDurumu &durum);
 
     // Catalogue view: the picture column shows the product picture (STOK_IMG), 200 wide, and
@@ -63,6 +67,8 @@ private:
     };
     void kolonlariKur();
     int ekle(const char *ad, IzgaraKolonu kolon);
+    // The width the header needs to show a caption whole.
+    int baslikGenisligi(const QString &baslik) const;
     // Text columns the view hides (the column settings may show some of them).
     void gizliKolonlarEkle(std::initializer_list<GizliKolon> kolonlar);
     QString satirStokKodu(const IzgaraSatiri &satir) const;
@@ -70,6 +76,7 @@ private:
     AramaIpucuKaynagi m_kaynak;
     AramaIzgaraAyarlari m_ayarlar;
     QHash<QString, int> m_kolonlar;
+    QSet<int> m_baslikIpuclari; // columns whose header tooltip is their caption
     bool m_katalog = false;
     QFont m_kampanyaYazisi; // StyleKampanya: bold, 13 pixels
     QFont m_maliyetYazisi;  // MaliyetSatiri: bold

@@ -1,5 +1,6 @@
 #include "catalogue/AramaKolonlari.h"
 
+#include "session/TDataListeModul.h"
 #include "session/TProgramUser.h"
 
 #include <initializer_list>
@@ -127,7 +128,8 @@ AramaSurumAyari aramaSurumAyari(const QString &surum, const TProgramUser &kullan
         return ayar;
     ayar.gorunumButonuGorunur = true;
     ayar.hizliAramaGenisligi = 400;
-    ayar.kdvDahilMaliyetBasligi = QStringLiteral("Net Maliyet");
+    // Beside the column "NET MALİYET" the VAT-inclusive one says that it includes VAT.
+    ayar.kdvDahilMaliyetBasligi = QStringLiteral("Net Maliyet (KDV'li)");
     ayar.stokHareketKomutu = kullanici.yonetimMi();
     if (kullanici.Plasiyermi) {
         durum.gorunur.insert(QStringLiteral("grdAramaViewBakiye1"), true);
@@ -135,4 +137,21 @@ AramaSurumAyari aramaSurumAyari(const QString &surum, const TProgramUser &kullan
                              durum.gorunur.value(QStringLiteral("grdAramaViewBakiye")));
     }
     return ayar;
+}
+
+void aramaYetkileriniUygula(const CariYetkileri &yetkiler, AramaKolonDurumu &durum)
+{
+    const struct
+    {
+        bool goster;
+        std::initializer_list<const char *> kolonlar;
+    } yetkiKolonlari[] = {
+        {yetkiler.RESIM_GOSTER, {"grdAramaViewResim", "grdSepetViewResim"}},
+        {yetkiler.MUADIL_GOSTER, {"grdAramaViewmuadil", "grdv_spt_Muadil"}},
+        {!yetkiler.MIKTAR_GOSTERME, {"grdAramaViewBakiye", "Grdv_Spt_Bakiye"}},
+    };
+    for (const auto &y : yetkiKolonlari)
+        if (!y.goster)
+            for (const char *kolon : y.kolonlar)
+                durum.gorunur.insert(QLatin1String(kolon), false);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 class TProgramUser;
+struct CariYetkileri;
 
 // Which columns of the search grid (and the basket, order-balance grid and information strip
 // columns switched with them) a user sees, from the column settings row of tb_carisabit (a
@@ -39,3 +40,8 @@ struct AramaSurumAyari
 // the basket's second balance column the first result balance column's visibility. Other
 // editions change nothing.
 AramaSurumAyari aramaSurumAyari(const QString &surum, const TProgramUser &kullanici, AramaKolonDurumu &durum);
+
+// The rights of a customer terminal over the columns the state names: a withheld right hides
+// its result and basket columns whatever the column settings say; a granted one leaves them
+// to the settings. (The equivalents menu command follows MUADIL_GOSTER on the page.)
+void aramaYetkileriniUygula(const CariYetkileri &yetkiler, AramaKolonDurumu &durum);

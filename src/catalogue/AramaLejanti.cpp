@@ -35,9 +35,10 @@ AramaLejanti::AramaLejanti(QWidget *parent) : QWidget(parent)
                            QString::fromUtf16(ArayinizEtiketi)));
     satir->addWidget(panel("lblStokDurumInfoYolda", Simgeler::stokDurumu("3YOL"), QStringLiteral("Tedarik Sürecinde")));
     satir->addWidget(panel("lblStokDurumInfoSiparis", Simgeler::stokDurumu("4SU"), QStringLiteral("Sipariş İle")));
-    satir->addWidget(panel("pnlMuadilVar", Simgeler::muadil(1), QStringLiteral("Muadili var"),
+    // The two equivalents states each say which one they are.
+    satir->addWidget(panel("pnlMuadilVar", Simgeler::muadil(1), QStringLiteral("Muadili var, stokta mevcut"),
                            QStringLiteral("Muadili var Stokta mevcut")));
-    satir->addWidget(panel("pnlMuadilYok", Simgeler::muadil(2), QStringLiteral("Muadili var"),
+    satir->addWidget(panel("pnlMuadilYok", Simgeler::muadil(2), QStringLiteral("Muadili var, stokta mevcut değil"),
                            QStringLiteral("Muadili var Stokta mevcut değil")));
     satir->addWidget(panel("pnlMuadil", Simgeler::muadil(1), QStringLiteral("Muadili var"),
                            QStringLiteral("Muadili var")));

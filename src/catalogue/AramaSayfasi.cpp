@@ -17,9 +17,11 @@
 #include "data/Sorgu.h"
 #include "session/BaslangicSirasi.h"
 #include "session/Oturum.h"
+#include "session/TDataListeModul.h"
 #include "settings/AyarlarTablosu.h"
 #include "settings/TProperties.h"
 #include "ui/KolonAyarlariOkumalari.h"
+#include "ui/PropertiesStore.h"
 #include "ui/TfrmKolonAyar.h"
 #include "ui/izgara/IzgaraModeli.h"
 
@@ -124,9 +126,9 @@ AramaSayfasi::AramaSayfasi(Oturum &oturum, QWidget *parent)
         ayar.exec();
     });
     gorunum->addAction(alanAyarlari);
-    komutEkle(gorunum, QStringLiteral("Muadillerini Göster"), QKeySequence(Qt::CTRL | Qt::Key_D),
-              &AramaSayfasi::mmMuadilleriniGosterClick)
-        ->setObjectName("mmMuadilleriniGoster");
+    m_muadilKomutu = komutEkle(gorunum, QStringLiteral("Muadillerini Göster"), QKeySequence(Qt::CTRL | Qt::Key_D),
+                               &AramaSayfasi::mmMuadilleriniGosterClick);
+    m_muadilKomutu->setObjectName("mmMuadilleriniGoster");
     m_excelAktar = m_izgara->excelAktarEkle();
     m_excelAktar->setVisible(false); // management users only
     QAction *kopyala = komutEkle(gorunum, QStringLiteral("Stok Kodu Kopyala"), QKeySequence(Qt::CTRL | Qt::Key_C),
@@ -136,6 +138,9 @@ AramaSayfasi::AramaSayfasi(Oturum &oturum, QWidget *parent)
 
     komutEkle(this, QString(), Qt::Key_F3, &AramaSayfasi::actTemizleExecute)->setObjectName("actTemizle");
     komutEkle(this, QString(), Qt::Key_F12, &AramaSayfasi::ackIskontoExecute)->setObjectName("ackIskonto");
+
+    connect(&m_oturum.veri(), &TDataListeModul::yetkilerYuklendi, this, &AramaSayfasi::yetkileriUygula);
+    yetkileriUygula();
 }
 
 AramaSayfasi::~AramaSayfasi() = default;
@@ -176,6 +181,9 @@ void AramaSayfasi::ekranAyarlariniUygula(const EkranAyarlari &e)
 {
     if (e.katalogGorunum)
         katalogGorunumAyarla(true);
+    else // the picture column follows the view, not the stored layout of a catalogue-view run
+        m_izgara->gorunum()->setColumnWidth(m_izgara->kolonSirasi(QStringLiteral("grdAramaViewResim")),
+                                            AramaIzgarasi::ListeResimGenisligi);
     m_serit->setVisible(e.iskontoPaneliGorunur);
     AramaIzgaraAyarlari a = m_izgara->ayarlar();
     a.renk1 = e.renk1.value_or(QColor());
@@ -232,7 +240,8 @@ void AramaSayfasi::GetGridValues()
     const TProperties &s = m_oturum.ayarlar();
     const AramaKolonDurumu durum =
         aramaKolonDurumu(satir ? haritaSatiri(*satir) : AramaSatiri(), s.StokDurum, s.PuanUygulamasi, s.PuanDeger);
-    m_izgara->kolonDurumunuUygula(durum);
+    m_kolonDurumu = durum;
+    yetkileriUygula();
     // The strip's discount boxes (each in a box with its label) and their panels.
     for (auto it = durum.gorunur.cbegin(); it != durum.gorunur.cend(); ++it)
         if (QWidget *w = m_serit->findChild<QWidget *>(it.key()))
@@ -242,14 +251,30 @@ void AramaSayfasi::GetGridValues()
 void AramaSayfasi::surumAyariniUygula()
 {
     AramaKolonDurumu durum;
-    durum.sizinFiyatBasligi = m_izgara->kolonBasligi(QStringLiteral("grdAramaViewSizinFiat"));
     const AramaSurumAyari ayar = aramaSurumAyari(m_oturum.ayarlar().CompanyBr(), m_oturum.kullanici(), durum);
     m_panel->gorunumDugmesi()->setVisible(ayar.gorunumButonuGorunur);
     if (ayar.hizliAramaGenisligi > 0)
         m_panel->setHizliAramaGenisligi(ayar.hizliAramaGenisligi);
     if (!ayar.kdvDahilMaliyetBasligi.isEmpty())
         m_izgara->setKolonBasligi(QStringLiteral("grdAramaViewKDVDahilMaliyet"), ayar.kdvDahilMaliyetBasligi);
+    m_kolonDurumu.gorunur.insert(durum.gorunur);
+    yetkileriUygula();
+}
+
+void AramaSayfasi::yetkileriUygula()
+{
+    AramaKolonDurumu durum = m_kolonDurumu;
+    const CariYetkileri &yetkiler = m_oturum.yetkiler();
+    aramaYetkileriniUygula(yetkiler, durum);
     m_izgara->kolonDurumunuUygula(durum);
+    // A withheld command must not answer its key either.
+    m_muadilKomutu->setVisible(yetkiler.MUADIL_GOSTER);
+    m_muadilKomutu->setEnabled(yetkiler.MUADIL_GOSTER);
+}
+
+void AramaSayfasi::duzenDeposunaEkle(PropertiesStore &depo)
+{
+    m_izgara->duzenDeposunaEkle(depo, true);
 }
 
 void AramaSayfasi::kurlariYukle()
@@ -373,6 +398,8 @@ void AramaSayfasi::btnGorunumClick()
 
 void AramaSayfasi::mmMuadilleriniGosterClick()
 {
+    if (!m_oturum.yetkiler().MUADIL_GOSTER)
+        return;
     const int satir = m_izgara->gorunum()->currentIndex().row();
     IzgaraModeli *model = m_izgara->model();
     if (!model->sorgu() || satir < 0 || !sifirdanBuyuk(model->deger(satir, QStringLiteral("muadil"))))
@@ -403,7 +430,8 @@ void AramaSayfasi::grdAramaViewCellDblClick(const QModelIndex &index)
     const QString stokKodu = m_izgara->stokKodu(satir);
     const auto deger = [&](const char *alan) { return model->deger(satir, QLatin1String(alan)); };
     switch (aramaCiftTiklamaHedefi(kolonAdi(index.column()), deger("IMG"), deger("muadil"), deger("tamamlayici"),
-                                   deger("stok_bakiye"), m_oturum.ayarlar().YoksaMuadilGoster)) {
+                                   deger("stok_bakiye"),
+                                   m_oturum.ayarlar().YoksaMuadilGoster && m_oturum.yetkiler().MUADIL_GOSTER)) {
     case AramaCiftTiklama::Yok:
         break;
     case AramaCiftTiklama::Resim:

@@ -1,5 +1,6 @@
 #pragma once
 #include "catalogue/AramaGecmisi.h"
+#include "catalogue/AramaKolonlari.h"
 
 #include <QWidget>
 
@@ -10,6 +11,7 @@ class AramaPaneli;
 class Baglanti;
 class BaslangicSirasi;
 class Oturum;
+class PropertiesStore;
 class QAction;
 class QTabWidget;
 class UrunBilgiSeridi;
@@ -49,6 +51,11 @@ public:
     void GetGridValues();
     void surumAyariniUygula();
     void kurlariYukle();
+    // The session's rights (picture, equivalents, quantity) over the grid's columns and the
+    // equivalents command; run again whenever the rights are loaded.
+    void yetkileriUygula();
+    // The grid's column widths and visibility in the stored window layout.
+    void duzenDeposunaEkle(PropertiesStore &depo);
 
     bool vrtkontrol() const;
     QString ListeProcName() const { return m_listeProcName; }
@@ -104,6 +111,8 @@ private:
     AramaIzgarasi *m_izgara;
     UrunBilgiSeridi *m_serit;
     QAction *m_excelAktar = nullptr;
+    QAction *m_muadilKomutu = nullptr;
+    AramaKolonDurumu m_kolonDurumu; // the column settings and edition preset as last applied
     AramaGecmisi m_gecmis;
     QString m_listeProcName;
     bool m_aciliyor = false; // the result opens: row moves do not reload the note

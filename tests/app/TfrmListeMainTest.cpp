@@ -194,6 +194,39 @@ TEST_F(TfrmListeMainTest, ClosingStopsTimersAndTheLayoutSurvivesARestart)
     EXPECT_EQ(yeniden.size(), QSize(1111, 777));
 }
 
+// The search grid's column widths and hidden columns are the user's own: closing stores
+// them and the next start shows them again.
+TEST_F(TfrmListeMainTest, SearchGridColumnWidthsAndHiddenColumnsSurviveARestart)
+{
+    const auto sutun = [](QTableView *g, const char *baslik) {
+        for (int k = 0; k < g->model()->columnCount(); ++k)
+            if (g->model()->headerData(k, Qt::Horizontal).toString() == QString::fromUtf8(baslik))
+                return k;
+        return -1;
+    };
+    {
+        Oturum oturum;
+        TfrmListeMain pencere(oturum);
+        pencere.show();
+        auto *g = pencere.findChild<QTableView *>("grdAramaView");
+        ASSERT_NE(g, nullptr);
+        const int kod = sutun(g, "STOK KODU");
+        const int arac = sutun(g, "ARAÇ");
+        ASSERT_GE(kod, 0);
+        ASSERT_GE(arac, 0);
+        ASSERT_NE(g->columnWidth(kod), 237);
+        ASSERT_FALSE(g->isColumnHidden(arac));
+        g->setColumnWidth(kod, 237);
+        g->setColumnHidden(arac, true);
+        pencere.close();
+    }
+    Oturum yeniOturum;
+    TfrmListeMain yeniden(yeniOturum);
+    auto *g = yeniden.findChild<QTableView *>("grdAramaView");
+    EXPECT_EQ(g->columnWidth(sutun(g, "STOK KODU")), 237);
+    EXPECT_TRUE(g->isColumnHidden(sutun(g, "ARAÇ")));
+}
+
 TEST_F(TfrmListeMainTest, WheelOverAGridScrollsOneRowAndLeavesOtherControlsAlone)
 {
     Oturum oturum;

@@ -115,7 +115,7 @@ TEST(AramaKolonlariTest, EditionPreset)
         const AramaSurumAyari a = aramaSurumAyari("Melvo", plasiyer, d);
         EXPECT_TRUE(a.gorunumButonuGorunur);
         EXPECT_EQ(a.hizliAramaGenisligi, 400);
-        EXPECT_EQ(a.kdvDahilMaliyetBasligi, QStringLiteral("Net Maliyet"));
+        EXPECT_EQ(a.kdvDahilMaliyetBasligi, QStringLiteral("Net Maliyet (KDV'li)"));
         EXPECT_TRUE(a.stokHareketKomutu);
         EXPECT_TRUE(d.gorunur.value("grdAramaViewBakiye1")) << "kl_bakiye " << bakiye;
         EXPECT_EQ(d.gorunur.value("Grdv_Spt_Bakiye1", !bakiye), bool(bakiye)) << "kl_bakiye " << bakiye;

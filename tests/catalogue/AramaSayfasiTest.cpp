@@ -7,19 +7,28 @@
 #include "common/Mesajlar.h"
 #include "data/Sorgu.h"
 #include "session/Oturum.h"
+#include "settings/AyarlarTablosu.h"
 #include "settings/TProperties.h"
 #include "ui/izgara/IzgaraModeli.h"
+#include "ui/izgara/IzgaraRolleri.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -281,7 +290,7 @@ TEST_P(AramaSayfasiTest, KolonAyarlariBasliklarVeSurumAyari)
     EXPECT_EQ(izgara->kolonBasligi("grdAramaViewStokDurumu1"), "Merkez");
     EXPECT_EQ(izgara->kolonBasligi("grdAramaViewBakiye"), "Stok");
     EXPECT_EQ(izgara->kolonBasligi("grdAramaViewIsk5"), "KMP %");
-    EXPECT_EQ(izgara->kolonBasligi("grdAramaViewKDVDahilMaliyet"), "Net Maliyet");
+    EXPECT_EQ(izgara->kolonBasligi("grdAramaViewKDVDahilMaliyet"), "Net Maliyet (KDV'li)");
     EXPECT_TRUE(bul<QPushButton>("btnGorunum")->isVisibleTo(m_sayfa.get()));
     EXPECT_EQ(bul<QLineEdit>("edtHizliArama")->width(), 400);
 }
@@ -329,6 +338,159 @@ TEST_P(AramaSayfasiTest, BilgiSeridiUrunNotunuGosterirKopyalatmaz)
     QTest::keyClick(bilgi, Qt::Key_C, Qt::ControlModifier);
     EXPECT_NE(QApplication::clipboard()->text(), notlu.first().value(1).toString());
     EXPECT_TRUE(QApplication::clipboard()->text().isEmpty()) << "the key release empties the clipboard";
+}
+
+// Each right of a customer terminal over the search grid, with column settings that show
+// every column the rights name: the right's columns and the equivalents command follow it,
+// also after the column settings are read again.
+TEST_P(AramaSayfasiTest, YetkilerAramaKolonlariniVeMuadilKomutunuYonetir)
+{
+    Sorgu(baglanti(), "UPDATE tb_carisabit SET kl_resim = 1, kl_muadil = 1, kl_bakiye = 1, kl_stok_durumu = 1"
+                      " WHERE cari_kod = 'C0001'")
+        .calistir();
+    m_sayfa->GetGridValues();
+    const char *const kolonlar[] = {"grdAramaViewResim", "grdAramaViewmuadil", "grdAramaViewBakiye"};
+    const struct
+    {
+        const char *yetki; // nullptr: no rights row for the terminal
+        const char *deger;
+        std::vector<std::string> gizliler;
+        bool muadilKomutu;
+    } durumlar[] = {
+        {nullptr, nullptr, {}, true},
+        {"RESIM_GOSTER", "FALSE", {"grdAramaViewResim"}, true},
+        {"MUADIL_GOSTER", "FALSE", {"grdAramaViewmuadil"}, false},
+        {"MIKTAR_GOSTERME", "TRUE", {"grdAramaViewBakiye"}, true},
+        {"MIKTAR_GOSTERME", "FALSE", {}, true},
+    };
+    AramaIzgarasi *izgara = m_sayfa->izgara();
+    auto *muadil = izgara->gorunum()->findChild<QAction *>("mmMuadilleriniGoster");
+    ASSERT_NE(muadil, nullptr);
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.yetki ? std::string(d.yetki) + "=" + d.deger : std::string("satır yok"));
+        Sorgu(baglanti(), "DELETE FROM tb_cariyetki WHERE CARI_KOD = 'C0001'").calistir();
+        if (d.yetki)
+            Sorgu(baglanti(), QStringLiteral("INSERT INTO tb_cariyetki (CARI_KOD, TERMINAL_NO, %1) VALUES ('C0001', 7, %2)")
+                                  .arg(QLatin1String(d.yetki), QLatin1String(d.deger)))
+                .calistir();
+        m_oturum->veri().YetkiYukle("C0001", 7);
+        for (int tur = 0; tur < 2; ++tur) {
+            for (const char *kolon : kolonlar) {
+                const bool gizli = std::find(d.gizliler.begin(), d.gizliler.end(), kolon) != d.gizliler.end();
+                EXPECT_EQ(izgara->kolonGorunur(kolon), !gizli) << kolon << (tur ? " after the column settings" : "");
+            }
+            EXPECT_EQ(muadil->isVisible(), d.muadilKomutu);
+            EXPECT_EQ(muadil->isEnabled(), d.muadilKomutu);
+            m_sayfa->GetGridValues(); // "Alan Ayarları" saved: the rights still hold
+        }
+    }
+}
+
+// Every visible header shows its caption whole, renamed columns are named by their new
+// caption in the header tooltip, the two net costs say which is which, and the legend names
+// each state once.
+TEST_P(AramaSayfasiTest, BasliklarSigarVeHerKolonNeOldugunuSoyler)
+{
+    m_oturum->ayarlar().StokDurumCaption = "Merkez Depo Stok Durumu";
+    m_oturum->ayarlar().StokDurumCaption1 = "Merkez";
+    m_sayfa->basliklariUygula();
+    m_sayfa->GetGridValues();
+    m_sayfa->surumAyariniUygula();
+
+    AramaIzgarasi *izgara = m_sayfa->izgara();
+    const QHeaderView *baslik = izgara->gorunum()->horizontalHeader();
+    const int kenar = baslik->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, baslik);
+    QStringList gorunenler;
+    for (int k = 0; k < baslik->count(); ++k) {
+        if (baslik->isSectionHidden(k))
+            continue;
+        const QString yazi = model()->headerData(k, Qt::Horizontal).toString();
+        gorunenler << yazi;
+        EXPECT_GE(baslik->sectionSize(k), baslik->fontMetrics().horizontalAdvance(yazi) + 2 * kenar)
+            << yazi.toStdString();
+    }
+    EXPECT_TRUE(gorunenler.contains("Fabrika Stok"));
+
+    const struct
+    {
+        const char *kolon, *baslik;
+    } adlar[] = {
+        {"grdAramaViewNetMaliyet", "NET MALİYET"},
+        {"grdAramaViewKDVDahilMaliyet", "Net Maliyet (KDV'li)"},
+        {"grdAramaViewStokDurumu", "Merkez Depo Stok Durumu"},
+        {"grdAramaViewStokDurumu1", "Merkez"},
+        {"grdAramaViewFabrikaStok", "Fabrika Stok"},
+    };
+    for (const auto &a : adlar) {
+        const int k = izgara->kolonSirasi(a.kolon);
+        EXPECT_EQ(izgara->kolonBasligi(a.kolon).toStdString(), a.baslik);
+        EXPECT_EQ(model()->headerData(k, Qt::Horizontal, Qt::ToolTipRole).toString().toStdString(), a.baslik);
+    }
+    const int muadil = izgara->kolonSirasi("grdAramaViewmuadil");
+    EXPECT_EQ(model()->headerData(muadil, Qt::Horizontal, Qt::ToolTipRole).toString(),
+              "Muadillerin gelmesi için çif tıklayınız..")
+        << "a tooltip of its own stays";
+
+    // The legend with and without the in-stock distinction of equivalents.
+    for (const bool muadilVarYok : {true, false}) {
+        m_oturum->ayarlar().MuadilVarYok = muadilVarYok;
+        m_sayfa->basliklariUygula();
+        QStringList yazilar;
+        for (QLabel *etiket : bul<QWidget>("pnlLejant")->findChildren<QLabel *>())
+            if (etiket->isVisibleTo(m_sayfa.get()) && !etiket->text().isEmpty())
+                yazilar << etiket->text();
+        QStringList tekil = yazilar;
+        tekil.removeDuplicates();
+        EXPECT_EQ(yazilar, tekil) << yazilar.join(" | ").toStdString();
+        EXPECT_EQ(yazilar.filter("Muadili var").size(), muadilVarYok ? 2 : 1) << yazilar.join(" | ").toStdString();
+    }
+}
+
+// What the Excel export writes for the icon columns: the word the icon stands for.
+TEST_P(AramaSayfasiTest, SimgeKolonlariKelimeyleOkunur)
+{
+    hizliAra("AMORTISOR");
+    ASSERT_GT(model()->rowCount(), 0);
+    model()->hepsiniGetir();
+    const struct
+    {
+        const char *kolon, *alan, *kod, *metin;
+    } durumlar[] = {
+        {"grdAramaViewStokDurumu", "stok_durum", "1VAR", "Stok Var"},
+        {"grdAramaViewStokDurumu", "stok_durum", "5YOK", "Stok Yok"},
+        {"grdAramaViewmuadil", "muadil", "1", "Muadili var"},
+        {"grdAramaViewmuadil", "muadil", "0", ""},
+        {"grdAramaViewtamamlayici", "tamamlayici", "1", "Tamamlayıcısı var"},
+        {"grdAramaViewResim", "IMG", "1", "Resim var"},
+        {"grdAramaViewResim", "IMG", "0", ""},
+        {"grdAramaViewStokNot", "STOKNOT", "1", "Not var"},
+        {"grdAramaViewStokNot", "STOKNOT", "0", ""},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(std::string(d.kolon) + " " + d.kod);
+        const int kolon = m_sayfa->izgara()->kolonSirasi(d.kolon);
+        int satir = -1;
+        for (int i = 0; i < model()->rowCount() && satir < 0; ++i)
+            if (model()->deger(i, QLatin1String(d.alan)).toString() == QLatin1String(d.kod))
+                satir = i;
+        ASSERT_GE(satir, 0) << "the demo world has such a row";
+        EXPECT_EQ(model()->index(satir, kolon).data(IzgaraRolleri::SimgeMetni).toString().toStdString(), d.metin);
+    }
+}
+
+// A stored layout from a run that ended in catalogue view leaves the picture column 200
+// wide; the screen settings of a list-view login give it back its list width.
+TEST_P(AramaSayfasiTest, ListeGorunumuResimKolonunuListeGenisligineGetirir)
+{
+    QTableView *g = m_sayfa->izgara()->gorunum();
+    const int resim = m_sayfa->izgara()->kolonSirasi("grdAramaViewResim");
+    g->setColumnWidth(resim, 200);
+    m_sayfa->ekranAyarlariniUygula(EkranAyarlari{});
+    EXPECT_EQ(g->columnWidth(resim), 42);
+    EkranAyarlari katalog;
+    katalog.katalogGorunum = true;
+    m_sayfa->ekranAyarlariniUygula(katalog);
+    EXPECT_EQ(g->columnWidth(resim), 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motorlar, AramaSayfasiTest, ::testing::ValuesIn(MotorlarListesi()), MotorTestAdi());

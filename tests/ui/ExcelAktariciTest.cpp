@@ -1,6 +1,9 @@
+#include "IzgaraVeriTesti.h"
 #include "PencereSurucu.h"
 #include "common/Mesajlar.h"
 #include "ui/excel/ExcelAktarici.h"
+#include "ui/izgara/Izgara.h"
+#include "ui/izgara/IzgaraModeli.h"
 #include "ui/izgara/IzgaraRolleri.h"
 #include "ui/excel/SaveToExcel.h"
 
@@ -402,6 +405,73 @@ TEST_F(ExcelAktariciTest, ExportViewToExcelGizliDahilTumAlanlariModelSirasiylaYa
     EXPECT_EQ(s.satir(1), "FR-001 <Ön> & \"Arka\" | 1250.5 | 45366 | 900 | 4");
 }
 
+// The program's own grid: icons are written as the words they stand for, a column with a
+// picture for a caption under its tooltip, a column without any name not at all.
+class IzgaraExcelTest : public IzgaraVeriTesti
+{
+protected:
+    void TearDown() override
+    {
+        ExcelDosyaSeciciAyarla(nullptr);
+        IzgaraVeriTesti::TearDown();
+    }
+};
+
+TEST_P(IzgaraExcelTest, SimgelerAnlamlariylaBasliksizKolonlarYazilmadan)
+{
+    doldur(4);
+    const auto simge = [](const QVariant &) {
+        QPixmap p(8, 8);
+        p.fill(Qt::red);
+        return p;
+    };
+    const auto kolon = [&](const char *alan, const char *baslik, std::function<QString(const QVariant &)> metin = {}) {
+        IzgaraKolonu k;
+        k.alan = alan;
+        k.baslik = QString::fromUtf8(baslik);
+        if (metin) {
+            k.simge = simge;
+            k.yalnizSimge = true;
+            k.simgeMetni = std::move(metin);
+        }
+        return k;
+    };
+    Izgara izgara;
+    izgara.gorunum()->setObjectName("grdDenemeView");
+    izgara.kolonEkle(kolon("AD", "Ürün"));
+    izgara.kolonEkle(kolon("KOD", "Durum", [](const QVariant &d) {
+        return d.toString() == "1VAR" ? QString("Var") : d.toString() == "5YOK" ? QString("Yok") : QString();
+    }));
+    IzgaraKolonu kampanya = kolon("KAMPANYA", "", [](const QVariant &d) {
+        return d.toInt() == 1 ? QString("Net Fiyat") : d.toInt() == 2 ? QString("Yüzde") : QString();
+    });
+    kampanya.ipucu = "Kampanya";
+    izgara.kolonEkle(kampanya);
+    izgara.kolonEkle(kolon("NO", ""));
+    IzgaraKolonu tutar = kolon("TUTAR", "Tutar");
+    tutar.bicim = QStringLiteral(",0.00;-,0.00");
+    izgara.kolonEkle(tutar);
+    izgara.model()->ac(sorgu());
+    izgara.show();
+
+    QTemporaryDir klasor;
+    ExcelDosyaSeciciAyarla([&](QWidget *, const QString &) { return klasor.filePath("liste.xlsx"); });
+    ASSERT_TRUE(SaveToExcel(izgara.gorunum()));
+
+    const Sayfa s = sayfaOku(klasor.filePath("liste.xlsx"));
+    ASSERT_EQ(s.satirSayisi, 5);
+    EXPECT_EQ(s.satir(0), "Ürün | Durum | Kampanya | Tutar");
+    EXPECT_EQ(s.satir(1), "Ürün 1 |  | Net Fiyat | 1.25"); // 2KRT has no word here
+    EXPECT_EQ(s.satir(2), "Ürün 2 | Yok | Yüzde | 2.5");
+    EXPECT_EQ(s.satir(3), "Ürün 3 |  |  | 3.75");
+    EXPECT_EQ(s.satir(4), "Ürün 4 | Var | Net Fiyat | 5");
+    EXPECT_EQ(s.hucre(2, 1).tur, "inlineStr");
+    EXPECT_EQ(s.hucre(1, 3).tur, "n");
+    EXPECT_EQ(s.hucre(1, 3).bicim, "#,##0.00;-#,##0.00");
+}
+
+INSTANTIATE_TEST_SUITE_P(Motorlar, IzgaraExcelTest, ::testing::ValuesIn(MotorlarListesi()), MotorTestAdi());
+
 TEST(XlsxUzantisiTest, UzantiXlsxOlur)
 {
     const struct
@@ -520,8 +590,10 @@ TEST_F(ExcelAktariciTest, SayilarVirgulluYereldeDeNoktaliSayiOlarakYazilir)
 
     QStandardItemModel model(1, 6);
     const QVariant degerler[] = {1250.5, -0.25, 1234567.89, 42, QDate(2024, 3, 15), QDateTime(QDate(2024, 3, 15), QTime(18, 0))};
-    for (int c = 0; c < 6; ++c)
+    for (int c = 0; c < 6; ++c) {
         model.setData(model.index(0, c), degerler[c], IzgaraRolleri::HamDeger);
+        model.setHeaderData(c, Qt::Horizontal, QString("Değer %1").arg(c + 1)); // a column without a name is left out
+    }
     model.setHeaderData(0, Qt::Horizontal, ",0.00;-,0.00", IzgaraRolleri::Bicim);
     QTableView grid;
     grid.setModel(&model);

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <memory>
@@ -278,6 +279,42 @@ TEST_P(TBaseRehberFormTest, BulIsTheDefaultButtonExceptWhileTheGridHasTheFocus)
     EXPECT_FALSE(bul->isDefault());
     form->findChild<QLineEdit *>("KOSUL_KODU")->setFocus();
     EXPECT_TRUE(bul->isDefault());
+}
+
+// After a search every column but the name shows the rows on screen whole (codes, phones,
+// districts), and the name column takes the room left, so no space stays empty on the right.
+TEST_P(TBaseRehberFormTest, KeyColumnsShowTheirRowsWholeAndTheNameTakesTheRest)
+{
+    for (int tur = 0; tur < RehberTuruSayisi; ++tur) {
+        const RehberTanimi *tanim = rehberTanimi(tur);
+        SCOPED_TRACE(tanim->ad.toStdString());
+        int ad = 0; // the name: the widest column as configured
+        for (int i = 1; i < tanim->alanlar.size(); ++i)
+            if (tanim->alanlar[i].genislik > tanim->alanlar[ad].genislik)
+                ad = i;
+        auto form = ac(TRehberListType(tur));
+        form->findChild<QPushButton *>("btnBul")->click();
+        QTableView *g = grid(form.get());
+        ASSERT_GT(g->model()->rowCount(), 0);
+        const int sonSatir = g->rowAt(g->viewport()->height() - 1) >= 0 ? g->rowAt(g->viewport()->height() - 1)
+                                                                       : g->model()->rowCount() - 1;
+        const QFontMetrics yazi(g->font());
+        const int kenar = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+        int digerleri = 0;
+        for (int k = 0; k < g->model()->columnCount(); ++k) {
+            if (k == ad)
+                continue;
+            digerleri += g->columnWidth(k);
+            for (int r = 0; r <= sonSatir; ++r) {
+                const QString metin = g->model()->index(r, k).data().toString();
+                EXPECT_GE(g->columnWidth(k), yazi.horizontalAdvance(metin) + kenar)
+                    << tanim->alanlar[k].alan.toStdString() << " \"" << metin.toStdString() << "\"";
+            }
+        }
+        if (digerleri + tanim->alanlar[ad].genislik <= g->viewport()->width()) {
+            EXPECT_EQ(digerleri + g->columnWidth(ad), g->viewport()->width()) << "the name fills the rest";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motorlar, TBaseRehberFormTest, ::testing::ValuesIn(MotorlarListesi()), MotorTestAdi());

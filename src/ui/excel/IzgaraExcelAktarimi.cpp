@@ -54,17 +54,26 @@ QList<ExcelAktarici::Sutun> IzgaraExcelAktarimi::sutunlariBelirle()
     }
 
     QList<ExcelAktarici::Sutun> tanimlar;
-    for (int mantiksal : m_sutunlar) {
+    QList<int> basliklilar;
+    for (int mantiksal : std::as_const(m_sutunlar)) {
         ExcelAktarici::Sutun s;
         if (m_secim == Sutunlar::Tumu)
             s.baslik = m_model->headerData(mantiksal, Qt::Horizontal, IzgaraRolleri::Alan).toString();
         if (s.baslik.isEmpty())
             s.baslik = m_model->headerData(mantiksal, Qt::Horizontal, Qt::DisplayRole).toString();
+        // A column with a picture for a caption (the product picture) is named by its tooltip;
+        // a column without any name says nothing to the reader and is left out.
+        if (s.baslik.isEmpty())
+            s.baslik = m_model->headerData(mantiksal, Qt::Horizontal, Qt::ToolTipRole).toString();
+        if (s.baslik.isEmpty())
+            continue;
+        basliklilar << mantiksal;
         s.bicim = m_model->headerData(mantiksal, Qt::Horizontal, IzgaraRolleri::Bicim).toString();
         if (m_baslik && !m_baslik->isSectionHidden(mantiksal))
             s.genislik = m_baslik->sectionSize(mantiksal);
         tanimlar << s;
     }
+    m_sutunlar = basliklilar;
     return tanimlar;
 }
 
@@ -172,7 +181,10 @@ void IzgaraExcelAktarimi::satirYaz(int satir, const QModelIndex &ust)
 {
     for (int k = 0; k < m_sutunlar.size(); ++k) {
         const QModelIndex hucre = m_model->index(satir, m_sutunlar[k], ust);
-        QVariant deger = m_model->data(hucre, IzgaraRolleri::HamDeger);
+        // An icon is written as the word it stands for, never as its value code.
+        QVariant deger = m_model->data(hucre, IzgaraRolleri::SimgeMetni);
+        if (!deger.isValid())
+            deger = m_model->data(hucre, IzgaraRolleri::HamDeger);
         if (deger.isValid())
             m_hamDegerVar = true;
         else if (!m_hamDegerVar)

@@ -18,7 +18,8 @@ class QHeaderView;
 // written with all their members, the group rows themselves left out.
 //
 // Cell values come from IzgaraRolleri::HamDeger (DisplayRole when a model gives nothing
-// there), each column's format from the header's IzgaraRolleri::Bicim.
+// there), icons as their words (IzgaraRolleri::SimgeMetni), each column's format from the
+// header's IzgaraRolleri::Bicim. A visible column without a caption or tooltip is left out.
 class IzgaraExcelAktarimi
 {
 public:

@@ -52,6 +52,9 @@ struct IzgaraKolonu
     // shows the icon only, centred, and no text.
     SimgeFonksiyonu simge{};
     bool yalnizSimge = false;
+    // What an icon means in words, by the value code (empty: nothing), for a reader that gets
+    // no picture: the Excel export writes it instead of the code. Usually the icon's tooltip.
+    std::function<QString(const QVariant &deger)> simgeMetni{};
     // The cell's own colours, drawn over the row's style.
     StilFonksiyonu stil{};
     // The cell's tooltip (empty: none); asked when the mouse rests on the cell.

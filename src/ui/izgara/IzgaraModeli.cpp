@@ -112,6 +112,12 @@ void IzgaraModeli::setKolonBasligi(int sira, const QString &baslik)
     emit headerDataChanged(Qt::Horizontal, sira, sira);
 }
 
+void IzgaraModeli::setKolonIpucu(int sira, const QString &ipucu)
+{
+    m_kolonlar[sira].ipucu = ipucu;
+    emit headerDataChanged(Qt::Horizontal, sira, sira);
+}
+
 void IzgaraModeli::setKolonAlani(int sira, const QString &alan)
 {
     m_kolonlar[sira].alan = alan;
@@ -327,6 +333,8 @@ QVariant IzgaraModeli::data(const QModelIndex &index, int role) const
     }
     case IzgaraRolleri::HamDeger:
         return d;
+    case IzgaraRolleri::SimgeMetni:
+        return k.simgeMetni ? QVariant(k.simgeMetni(d)) : QVariant();
     case IzgaraRolleri::Bicim:
         return k.bicim.desen();
     case IzgaraRolleri::Alan:

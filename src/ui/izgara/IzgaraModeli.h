@@ -67,6 +67,7 @@ public:
     // A new format; the rows already read are retyped by it.
     void setKolonBicimi(int sira, const IzgaraBicimi &bicim);
     void setKolonBasligi(int sira, const QString &baslik);
+    void setKolonIpucu(int sira, const QString &ipucu);
     // Binds the column to another field from the next ac() on.
     void setKolonAlani(int sira, const QString &alan);
     void setSatirStili(SatirStiliFonksiyonu stil) { m_satirStili = std::move(stil); }

@@ -15,5 +15,8 @@ inline constexpr int HamDeger = Qt::UserRole + 100;
 inline constexpr int Bicim = Qt::UserRole + 101;
 // The column's field name in the statement (headerData, Qt::Horizontal).
 inline constexpr int Alan = Qt::UserRole + 102;
+// An icon cell's meaning in words (a QString, empty for no icon); invalid for a column whose
+// icons have no words, and for every text or number column.
+inline constexpr int SimgeMetni = Qt::UserRole + 103;
 
 } // namespace IzgaraRolleri

@@ -8,6 +8,7 @@
 
 #include <QHBoxLayout>
 #include <QDateTime>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,7 +101,11 @@ void TBaseRehberForm::TextEditCreate(const QString &AFieldName, const QString &A
     kolon.genislik = AFieldWidth;
     // Narrow columns keep the start of their caption readable.
     kolon.baslikHizalama = Qt::AlignLeft | Qt::AlignVCenter;
-    m_izgara->kolonEkle(kolon);
+    const int sira = m_izgara->kolonEkle(kolon);
+    if (AFieldWidth > m_adGenisligi) {
+        m_adKolonu = sira;
+        m_adGenisligi = AFieldWidth;
+    }
 
     ++fPos;
     // The fields must stay reachable when a lookup has many of them.
@@ -133,6 +138,7 @@ void TBaseRehberForm::btnBulClick()
         return;
     }
     tarihKolonlariniBicimle();
+    kolonlariSigdir();
     if (model->rowCount() > 0)
         m_grdRehber->selectRow(0);
     m_grdRehber->setFocus();
@@ -161,6 +167,18 @@ void TBaseRehberForm::tarihKolonlariniBicimle()
         if (tarih)
             model->setKolonBicimi(k, saatli ? QStringLiteral("dd.MM.yyyy HH:mm") : QStringLiteral("dd.MM.yyyy"));
     }
+}
+
+void TBaseRehberForm::kolonlariSigdir()
+{
+    // Codes, phones and districts are read whole; only the name may be cut, and only when
+    // the dialog is too narrow for everything.
+    QHeaderView *baslik = m_grdRehber->horizontalHeader();
+    for (int k = 0; k < m_izgara->model()->columnCount(); ++k)
+        if (k != m_adKolonu)
+            m_grdRehber->resizeColumnToContents(k);
+    if (m_adKolonu >= 0)
+        baslik->setSectionResizeMode(m_adKolonu, QHeaderView::Stretch);
 }
 
 void TBaseRehberForm::btnTamamClick()

@@ -53,6 +53,8 @@ protected:
 
 private:
     void tarihKolonlariniBicimle();
+    // The columns as wide as the rows shown need; the name column takes the rest.
+    void kolonlariSigdir();
 
     Baglanti &m_dbSirket;
     QWidget *m_pnlArama;
@@ -61,4 +63,6 @@ private:
     QTableView *m_grdRehber;
     QList<QLineEdit *> m_alanlar;
     QList<bool> m_metinMi;
+    int m_adKolonu = -1; // the widest column as configured: the name
+    int m_adGenisligi = 0;
 };
