@@ -10,23 +10,28 @@
 #include "common/SurecBayraklari.h"
 #include "ui/UygulamaHatasi.h"
 #include "login/MusteriSecimi.h"
+#include "login/TStokBilgi.h"
 #include "session/Oturum.h"
 #include "data/VarlikKanali.h"
 #include "data/VeritabaniHatasi.h"
 #include "session/TProgramUser.h"
+#include "session/YetkiUygulayici.h"
 #include "settings/TProperties.h"
 #include "ui/Simgeler.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QLabel>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 TfrmListeMain::TfrmListeMain(Oturum &oturum, QWidget *parent)
@@ -77,6 +82,11 @@ void TfrmListeMain::baslangicAdimlari()
             PlasiyerListesiYukle();
         return true;
     });
+    m_baslangic.ekle(10, "AppUserKontrol", [this] {
+        if (SurecBayraklari::OturumAcik)
+            AppUserKontrol();
+        return true;
+    });
     m_aramaSayfasi->baslangicAdimlariniEkle(m_baslangic);
     m_baslangic.ekle(13, "Pencere başlığı", [this] {
         if (!m_ayarlar.Company.isEmpty())
@@ -86,6 +96,13 @@ void TfrmListeMain::baslangicAdimlari()
     m_baslangic.ekle(17, "Yetkiler ve kilit mesajları", [this] {
         if (SurecBayraklari::OturumAcik)
             yetkiVeKilitMesajlari();
+        return true;
+    });
+    m_baslangic.ekle(19, "tmrKontrol", [this] {
+        // The data module's keep-alive: the session's "last seen" mark, and the presence
+        // channel where the edition has it.
+        if (SurecBayraklari::OturumAcik)
+            m_veri.KontrolBaslat();
         return true;
     });
     m_baslangic.ekle(24, "Modal karartma", [this] {
@@ -98,6 +115,7 @@ void TfrmListeMain::FormCreate()
 {
     findChild<QLabel *>("lblTemsilciAdi")->clear();
     GorunumYukle();
+    m_stokBilgi = std::make_unique<TStokBilgi>();
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState durum) {
         durum == Qt::ApplicationActive ? ActivePrg() : DeactivePrg();
     });
@@ -108,6 +126,11 @@ void TfrmListeMain::FormCreate()
         sayfaAc("tabSatisDestek");
     });
     UygulamaHatasiniBagla(*this);
+}
+
+void TfrmListeMain::AppUserKontrol()
+{
+    m_veri.AppUserKontrol(); // errors are swallowed: presence is never the user's concern
 }
 
 void TfrmListeMain::EkranHazirla()
@@ -121,13 +144,102 @@ void TfrmListeMain::EkranHazirla()
 
 void TfrmListeMain::dugmeGoster(const QString &ad, bool gorunur)
 {
-    if (QAction *eylem = m_dugmeler.value(ad))
-        eylem->setVisible(gorunur);
+    auto d = m_dugmeler.find(ad);
+    if (d == m_dugmeler.end())
+        return;
+    d->sunulur = gorunur;
+    dugmeyiGuncelle(ad);
+}
+
+void TfrmListeMain::dugmeHazir(const QString &ad)
+{
+    auto d = m_dugmeler.find(ad);
+    if (d == m_dugmeler.end())
+        return;
+    d->hazir = true;
+    dugmeyiGuncelle(ad);
+}
+
+void TfrmListeMain::dugmeyiGuncelle(const QString &ad)
+{
+    const DugmeDurumu d = m_dugmeler.value(ad);
+    if (d.eylem)
+        d.eylem->setVisible(d.hazir && d.sunulur && d.yetkili);
+}
+
+void TfrmListeMain::sayfaYerlestir(const QString &sayfaAdi, QWidget *icerik)
+{
+    auto *sayfa = m_isAlani->findChild<QWidget *>(sayfaAdi);
+    if (!sayfa)
+        return;
+    auto *yerlesim = sayfa->layout();
+    if (!yerlesim) {
+        yerlesim = new QVBoxLayout(sayfa);
+        yerlesim->setContentsMargins(0, 0, 0, 0);
+    }
+    yerlesim->addWidget(icerik);
+    if (QToolButton *dugme = m_sayfaDugmesi.value(sayfaAdi))
+        dugmeHazir(dugme->objectName());
+    if (m_yetkilerUygulandi)
+        yetkileriUygula(); // the new page's controls follow the rights already in force
+}
+
+namespace {
+// What each right of a customer terminal shows in the window (qp_CariYetkiGetir). The
+// picture, equivalents and quantity columns belong to the grids, which apply them
+// themselves (YetkiUygulayici).
+struct YetkiDenetimi
+{
+    const char *kontrol;
+    bool CariYetkileri::*yetki;
+};
+const YetkiDenetimi YetkiDenetimleri[] = {
+    {"tabCariHareket", &CariYetkileri::HAREKET_GORME},    {"btnYaslandirma", &CariYetkileri::YASLANDIRMA_GORME},
+    {"tabPos", &CariYetkileri::POS_KULLANIM},             {"btnSanalPos", &CariYetkileri::POS_KULLANIM},
+    {"tabEvrakListesi", &CariYetkileri::BEKLEMEVRAK_GORME}, {"tabEnCokSatan", &CariYetkileri::ENCOKSATAN_GORME},
+    {"tabMarkaSatis", &CariYetkileri::REPXPERT_GORME},
+};
+
+// Shows or hides a control of a page: a tab page by its tab, anything else itself.
+void kontrolGoster(QWidget *kontrol, bool gorunur)
+{
+    auto *yigin = qobject_cast<QStackedWidget *>(kontrol->parentWidget());
+    if (auto *sekmeler = yigin ? qobject_cast<QTabWidget *>(yigin->parentWidget()) : nullptr) {
+        const int sira = sekmeler->indexOf(kontrol);
+        if (sira >= 0) {
+            sekmeler->setTabVisible(sira, gorunur);
+            return;
+        }
+    }
+    kontrol->setVisible(gorunur);
+}
+} // namespace
+
+void TfrmListeMain::yetkileriUygula()
+{
+    m_yetkilerUygulandi = true;
+    // A representative keeps every right; a customer has those its terminal was given.
+    const CariYetkileri yetkiler = m_kullanici.Plasiyermi ? CariYetkileri{} : m_veri.yetkiler();
+    for (const YetkiDenetimi &d : YetkiDenetimleri) {
+        const QString ad = QString::fromLatin1(d.kontrol);
+        const bool izinli = yetkiler.*d.yetki;
+        auto dugme = m_dugmeler.find(ad);
+        if (dugme != m_dugmeler.end()) {
+            dugme->yetkili = izinli;
+            dugmeyiGuncelle(ad);
+            continue;
+        }
+        for (QWidget *kontrol : m_isAlani->findChildren<QWidget *>(ad))
+            kontrolGoster(kontrol, izinli);
+    }
+    for (QWidget *w : findChildren<QWidget *>())
+        if (auto *uygulayici = dynamic_cast<YetkiUygulayici *>(w))
+            uygulayici->yetkileriUygula(yetkiler);
 }
 
 bool TfrmListeMain::dugmeGorunurMu(const QString &ad) const
 {
-    QAction *eylem = m_dugmeler.value(ad);
+    QAction *eylem = m_dugmeler.value(ad).eylem;
     return eylem && eylem->isVisible();
 }
 
@@ -156,11 +268,35 @@ void TfrmListeMain::oneGetir()
     activateWindow();
 }
 
+void TfrmListeMain::ekranaSigdir(const QRect &alan)
+{
+    if (alan.isEmpty())
+        return;
+    if (isMaximized() || isFullScreen())
+        return; // the window system keeps those inside the screen
+    // The frame (title bar, borders) counts: it is what must stay on the screen.
+    const QMargins cerceve(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                           frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    const QRect icAlan = alan.marginsRemoved(cerceve);
+    QSize boyut = size().boundedTo(icAlan.size()).expandedTo(minimumSize());
+    boyut = boyut.boundedTo(icAlan.size());
+    if (boyut != size())
+        resize(boyut);
+    QPoint yer = geometry().topLeft();
+    yer.setX(qBound(icAlan.left(), yer.x(), qMax(icAlan.left(), icAlan.right() - boyut.width() + 1)));
+    yer.setY(qBound(icAlan.top(), yer.y(), qMax(icAlan.top(), icAlan.bottom() - boyut.height() + 1)));
+    if (yer != geometry().topLeft())
+        move(yer - QPoint(cerceve.left(), cerceve.top()));
+}
+
 void TfrmListeMain::showEvent(QShowEvent *olay)
 {
     QMainWindow::showEvent(olay);
     if (m_ilkGosterim) {
         m_ilkGosterim = false;
+        // A stored geometry from a larger screen (or another arrangement) never spills over.
+        if (QScreen *ekran = screen())
+            ekranaSigdir(ekran->availableGeometry());
         // The start sequence runs once the window is on screen, from the event loop.
         QTimer::singleShot(0, this, &TfrmListeMain::FormShow);
     }
@@ -169,8 +305,13 @@ void TfrmListeMain::showEvent(QShowEvent *olay)
 void TfrmListeMain::FormShow()
 {
     m_baslatildi = m_baslangic.calistir();
-    if (!m_baslatildi)
+    if (!m_baslatildi) {
         close();
+        return;
+    }
+    // What the login and the settings switched on may have widened the window.
+    if (QScreen *ekran = screen())
+        ekranaSigdir(ekran->availableGeometry());
 }
 
 bool TfrmListeMain::FormCloseQuery()
@@ -220,11 +361,12 @@ void TfrmListeMain::closeEvent(QCloseEvent *olay)
 
 void TfrmListeMain::ProgramClose()
 {
-    m_veri.varlikKanali().kes();
+    m_veri.KontrolDurdur();
     m_veri.dbSirket().kapat();
     for (QTimer *zamanlayici : std::as_const(m_zamanlayicilar))
         zamanlayici->stop();
     m_tmrAktif->durdur();
+    m_stokBilgi.reset();
     m_yerlesim.kaydet();
     if (m_arkaplan)
         m_arkaplan->hide();
@@ -244,7 +386,7 @@ void TfrmListeMain::DeactivePrg()
 
 void TfrmListeMain::ModalBegin()
 {
-    if (!m_ayarlar.EkrarKarartma || !m_arkaplan)
+    if (!m_ayarlar.EkrarKarartma || !m_arkaplan || !TFormArkaplan::karartmaMumkun())
         return;
     m_arkaplan->setGeometry(screen()->geometry());
     m_arkaplan->show();

@@ -28,6 +28,7 @@ class CalismaSaati;
 class CariPaneli;
 class MusteriSecimi;
 class AramaSayfasi;
+class TStokBilgi;
 
 // The main window: toolbar, customer-name bar, work-area pages, status bar and timers.
 // The pages belong to their subsystems; this shell owns them and wires buttons and timers.
@@ -53,9 +54,22 @@ public:
 
     // Makes a work-area page current and shows its toolbar button pressed.
     void sayfaAc(const QString &sayfaAdi);
-    // Shows or hides a toolbar button (buttons are named as their widgets).
+    // Puts a feature's content into its work-area page. A page's toolbar button shows only
+    // once the page has content: a page without one is never offered as a blank page.
+    void sayfaYerlestir(const QString &sayfaAdi, QWidget *icerik);
+    // Whether the settings and the user type offer a toolbar button (buttons are named as
+    // their widgets). It shows when it also leads somewhere and the rights allow it.
     void dugmeGoster(const QString &ad, bool gorunur);
     bool dugmeGorunurMu(const QString &ad) const;
+    // Applies the current customer's rights to the window's controls and hands them to
+    // every page that applies its own (YetkiUygulayici); run after the login's rights load
+    // and after each customer switch, and again for a page that lands later.
+    void yetkileriUygula();
+    // Fits the window into a screen's available area: never larger, never partly outside.
+    void ekranaSigdir(const QRect &alan);
+    // The figures of the product being put into the basket; alive from the window's creation
+    // until it closes (null afterwards).
+    TStokBilgi *stokBilgi() const { return m_stokBilgi.get(); }
     // Brings the window to the front (a second start in the same folder asks for it).
     void oneGetir();
 
@@ -82,6 +96,9 @@ public slots:
     void ackCariSecimExecute();
 
 public:
+
+    // The presence channel's announcement (only where the edition has the channel on).
+    void AppUserKontrol();
 
     void ActivePrg();
     void DeactivePrg();
@@ -142,7 +159,19 @@ private:
     bool m_baslatildi = false;
     bool m_kapaniyor = false;
     bool m_modalKarartma = false; // dimming behind dialogs is wired once the start succeeded
-    QHash<QString, QAction *> m_dugmeler;        // toolbar buttons by name
+    bool m_yetkilerUygulandi = false;
+    // A toolbar button shows when it leads somewhere (a page with content or an action), the
+    // settings and user type offer it, and the customer's rights allow it.
+    struct DugmeDurumu
+    {
+        QAction *eylem = nullptr;
+        bool hazir = false;
+        bool sunulur = true;
+        bool yetkili = true;
+    };
+    void dugmeyiGuncelle(const QString &ad);
+    void dugmeHazir(const QString &ad);
+    QHash<QString, DugmeDurumu> m_dugmeler;      // toolbar buttons by name
     QHash<QString, QToolButton *> m_sayfaDugmesi; // work-area page → its toolbar button
 
     QAction *m_ackCariSecim = nullptr;
@@ -157,4 +186,5 @@ private:
     TfrmPreloader *m_preloader = nullptr;
     TFormArkaplan *m_arkaplan = nullptr;
     QList<QTimer *> m_zamanlayicilar;
+    std::unique_ptr<TStokBilgi> m_stokBilgi;
 };

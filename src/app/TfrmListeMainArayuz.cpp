@@ -36,7 +36,8 @@ struct SayfaTanimi
     const char *baslik;
     const char *dugme;
     const char *simge; // resource icon; empty: drawn
-    bool dugmeGorunur;  // until the settings and the user type decide
+    bool dugmeGorunur;  // until the settings and the user type decide; shown only once the
+                        // page has content (sayfaYerlestir)
 };
 
 const SayfaTanimi Sayfalar[] = {
@@ -54,7 +55,8 @@ const SayfaTanimi Sayfalar[] = {
     {"TabIade", "İade", "btnIade", "document-revert", false},
 };
 
-// Buttons of the second toolbar; each appears when the feature behind it is available.
+// Buttons of the second toolbar; each appears when the feature behind it is available (a
+// button without an action is never shown).
 struct DugmeTanimi
 {
     const char *ad;
@@ -91,6 +93,27 @@ const ZamanlayiciTanimi Zamanlayicilar[] = {
 // Status bar panels: code, name, terminal, condition, telephone, and the settings text.
 const int DurumPaneliGenislikleri[] = {160, 380, 100, 80, 150, 0};
 
+// A status-bar panel: its usual width while there is room, narrower on a small screen (the
+// text is cut rather than the window pushed past the screen's edge).
+class DurumPaneli : public QLabel
+{
+public:
+    DurumPaneli(int genislik, QWidget *parent) : QLabel(parent), m_genislik(genislik) {}
+    QSize sizeHint() const override
+    {
+        const QSize dogal = QLabel::sizeHint();
+        return m_genislik > 0 ? QSize(m_genislik, dogal.height()) : dogal;
+    }
+    QSize minimumSizeHint() const override
+    {
+        return QSize(m_genislik > 0 ? qMin(m_genislik, EnDar) : 0, QLabel::minimumSizeHint().height());
+    }
+
+private:
+    static constexpr int EnDar = 50;
+    int m_genislik;
+};
+
 QString css(const QColor &renk) { return renk.name(QColor::HexRgb); }
 
 QString dikeyGecis(const QColor &bas, const QColor &son)
@@ -103,10 +126,11 @@ QString yatayGecis(const QColor &bas, const QColor &son)
     return QString("qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:1 %2)").arg(css(bas), css(son));
 }
 
-QToolButton *kucukDugme(const QString &ad, const QString &simge, QWidget *parent)
+QToolButton *kucukDugme(const QString &ad, const QString &simge, const QString &ipucu, QWidget *parent)
 {
     auto *dugme = new QToolButton(parent);
     dugme->setObjectName(ad);
+    dugme->setToolTip(ipucu);
     dugme->setIcon(Simgeler::simge(simge));
     dugme->setAutoRaise(true);
     dugme->setFixedSize(24, 24);
@@ -159,6 +183,7 @@ void TfrmListeMain::eylemler()
     addAction(m_ackCariSecim);
     connect(m_ackCariSecim, &QAction::triggered, this, &TfrmListeMain::ackCariSecimExecute);
     connect(findChild<QToolButton *>("btnCariRehber"), &QToolButton::clicked, m_ackCariSecim, &QAction::trigger);
+    dugmeHazir("btnCariRehber");
     m_plasiyerListesi = new QStandardItemModel(this);
 
     auto *hizliArama = new QAction(QStringLiteral("Hızlı Arama"), this);
@@ -189,8 +214,12 @@ QToolBar *TfrmListeMain::anaAracCubugu()
         const QString sayfa = QString::fromLatin1(t.sayfa);
         m_sayfaDugmesi.insert(sayfa, dugme);
         connect(dugme, &QToolButton::clicked, this, [this, sayfa] { sayfaAc(sayfa); });
-        m_dugmeler.insert(dugme->objectName(), cubuk->addWidget(dugme));
-        dugmeGoster(dugme->objectName(), t.dugmeGorunur);
+        dugme->setToolTip(dugme->text());
+        DugmeDurumu durum;
+        durum.eylem = cubuk->addWidget(dugme);
+        durum.sunulur = t.dugmeGorunur;
+        m_dugmeler.insert(dugme->objectName(), durum);
+        dugmeyiGuncelle(dugme->objectName());
     }
     return cubuk;
 }
@@ -209,8 +238,11 @@ QToolBar *TfrmListeMain::yardimciAracCubugu()
         dugme->setToolTip(QString::fromUtf8(t.baslik));
         dugme->setIcon(Simgeler::simge(t.simge));
         // Each button is shown by the feature that gives it something to do.
-        m_dugmeler.insert(dugme->objectName(), cubuk->addWidget(dugme));
-        dugmeGoster(dugme->objectName(), false);
+        DugmeDurumu durum;
+        durum.eylem = cubuk->addWidget(dugme);
+        durum.sunulur = false;
+        m_dugmeler.insert(dugme->objectName(), durum);
+        dugmeyiGuncelle(dugme->objectName());
     }
     return cubuk;
 }
@@ -247,8 +279,8 @@ QWidget *TfrmListeMain::bannerPaneli()
     panel->setFixedHeight(90);
     panel->setAlignment(Qt::AlignCenter);
     panel->hide();
-    kucukDugme("btnPrior", "go-previous", panel);
-    kucukDugme("btnNext", "go-next", panel);
+    kucukDugme("btnPrior", "go-previous", QStringLiteral("Önceki"), panel);
+    kucukDugme("btnNext", "go-next", QStringLiteral("Sonraki"), panel);
     panel->installEventFilter(this);
     return panel;
 }
@@ -263,8 +295,8 @@ QWidget *TfrmListeMain::footerPaneli()
     resim->setObjectName("imgFooter");
     resim->setFixedHeight(70);
     resim->setAlignment(Qt::AlignCenter);
-    kucukDugme("btnFooterPrior", "go-previous", resim);
-    kucukDugme("btnFooterNext", "go-next", resim);
+    kucukDugme("btnFooterPrior", "go-previous", QStringLiteral("Önceki"), resim);
+    kucukDugme("btnFooterNext", "go-next", QStringLiteral("Sonraki"), resim);
     resim->installEventFilter(this);
     satir->addWidget(resim);
     panel->hide();
@@ -279,11 +311,9 @@ void TfrmListeMain::isAlaniSayfalari()
         m_isAlani->addTab(sayfa, QString::fromUtf8(t.baslik));
     }
     QWidget *arama = m_isAlani->findChild<QWidget *>("tabArama");
-    auto *yerlesim = new QVBoxLayout(arama);
-    yerlesim->setContentsMargins(0, 0, 0, 0);
     m_aramaSayfasi = new AramaSayfasi(m_oturum, arama);
     connect(m_aramaSayfasi, &AramaSayfasi::oneGetirIstendi, this, [this] { sayfaAc(QStringLiteral("tabArama")); });
-    yerlesim->addWidget(m_aramaSayfasi);
+    sayfaYerlestir(QStringLiteral("tabArama"), m_aramaSayfasi);
     connect(m_isAlani, &QTabWidget::currentChanged, this, [this, arama] {
         if (m_isAlani->currentWidget() == arama)
             tabAramaShow();
@@ -295,10 +325,10 @@ void TfrmListeMain::durumCubugu()
     QStatusBar *cubuk = statusBar();
     cubuk->setObjectName("stbMain");
     for (int i = 0; i < 6; ++i) {
-        auto *panel = new QLabel(cubuk);
+        auto *panel = new DurumPaneli(DurumPaneliGenislikleri[i], cubuk);
         panel->setObjectName(QString("pnlDurum%1").arg(i));
         if (DurumPaneliGenislikleri[i] > 0)
-            panel->setFixedWidth(DurumPaneliGenislikleri[i]);
+            panel->setMaximumWidth(DurumPaneliGenislikleri[i]);
         cubuk->addWidget(panel, DurumPaneliGenislikleri[i] > 0 ? 0 : 1);
     }
     m_tmrAktif = new CalismaSaati(m_oturum.calismaSuresi(), cubuk);

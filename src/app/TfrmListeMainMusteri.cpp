@@ -6,6 +6,7 @@
 #include "login/TemsilciKarti.h"
 #include "orders/CariPaneli.h"
 #include "session/Oturum.h"
+#include "session/TDataListeModul.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -34,6 +35,12 @@ void TfrmListeMain::musteriGoster(const QString &kod)
     // itself).
     if (m_baslatildi && m_isAlani->currentWidget() != m_isAlani->findChild<QWidget *>("tabSepet"))
         m_aramaSayfasi->cariDegisti();
+    // Another account of a customer has its own rights; the start applies the first ones.
+    if (m_baslatildi) {
+        if (!u.Plasiyermi)
+            m_veri.YetkiYukle(u.CariKodu, u.TerninalNo);
+        yetkileriUygula();
+    }
 }
 
 void TfrmListeMain::cariSecimiGoster(bool gorunur)
@@ -75,11 +82,13 @@ void TfrmListeMain::cariPaneliniGoster()
         return;
     QWidget *sepet = m_isAlani->findChild<QWidget *>("tabSepet");
     // The panel is the basket page's left column; the basket itself fills the rest.
-    auto *yerlesim = new QHBoxLayout(sepet);
+    auto *icerik = new QWidget(sepet);
+    auto *yerlesim = new QHBoxLayout(icerik);
     yerlesim->setContentsMargins(0, 0, 0, 0);
-    m_cariPaneli = new CariPaneli(m_oturum, sepet);
+    m_cariPaneli = new CariPaneli(m_oturum, icerik);
     yerlesim->addWidget(m_cariPaneli);
     yerlesim->addStretch(1);
+    sayfaYerlestir(QStringLiteral("tabSepet"), icerik);
     connect(m_cariPaneli, &CariPaneli::cariSecildi, m_musteriSecimi, &MusteriSecimi::panelden);
     // The list follows the baskets and connections of the moment each time the page is shown.
     connect(m_isAlani, &QTabWidget::currentChanged, m_cariPaneli, [this, sepet] {
@@ -95,10 +104,12 @@ void TfrmListeMain::yetkiVeKilitMesajlari()
     const TProgramUser &u = m_kullanici;
     if (!u.Plasiyermi) {
         m_veri.YetkiYukle(u.CariKodu, u.TerninalNo);
+        yetkileriUygula();
         if (m_ayarlar.FaturaKilit && u.faturaKilitliMi())
             MesajGoster(m_ayarlar.FaturaMesaj, MesajTuru::Dikkat);
         return;
     }
+    yetkileriUygula();
     cariPaneliniGoster();
     m_musteriSecimi->kilitMesaji();
 }

@@ -171,6 +171,20 @@ void surum2Uygulama(SemaIslemi &islem)
     islem.calistir(islem.ddl().gorunum(sema::acikOturumGorunumu(islem.motor())));
 }
 
+// Version 3: on SQLite the open sessions are those seen recently (the keep-alive marks
+// son_gorulme); the PostgreSQL view reads the server's connections and stays as it is.
+void surum3Erp(SemaIslemi &)
+{
+}
+
+void surum3Uygulama(SemaIslemi &islem)
+{
+    if (islem.postgres())
+        return;
+    islem.calistir(QStringList{QStringLiteral("DROP VIEW IF EXISTS VW_ACIK_OTURUM")});
+    islem.calistir(islem.ddl().gorunum(sema::acikOturumGorunumu(islem.motor())));
+}
+
 // The steps in version order. A later version appends a step; a step is never changed once
 // released, since databases out there already carry it.
 const QList<SemaAdimi> &adimlar()
@@ -178,6 +192,7 @@ const QList<SemaAdimi> &adimlar()
     static const QList<SemaAdimi> liste{
         {1, QStringLiteral("Uygulama ve ERP tabloları, görünümler, qf_ fonksiyonları"), surum1Erp, surum1Uygulama},
         {2, QStringLiteral("Açık oturumlar görünümü"), surum2Erp, surum2Uygulama},
+        {3, QStringLiteral("Açık oturumlar: son görülenler"), surum3Erp, surum3Uygulama},
     };
     return liste;
 }

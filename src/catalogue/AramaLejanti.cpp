@@ -9,6 +9,8 @@
 AramaLejanti::AramaLejanti(QWidget *parent) : QWidget(parent)
 {
     setObjectName("pnlLejant");
+    // The legend never widens the window: on a narrow screen its last entries are cut.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto *satir = new QHBoxLayout(this);
     satir->setContentsMargins(6, 2, 6, 2);
     satir->setSpacing(14);

@@ -155,13 +155,15 @@ TfrmGirisEkrani::TfrmGirisEkrani(Oturum &oturum, TfrmPreloader *preloader, QWidg
     ana->addLayout(sag);
     ana->setSizeConstraint(QLayout::SetFixedSize);
 
-    // The cursor starts in the password field.
+    // The cursor starts in the password field (showEvent); from the code Enter and Tab lead
+    // to the password.
+    setTabOrder(edtKullaniciKodu, edtKullaniciSifre);
     setTabOrder(edtKullaniciSifre, btnEvet);
     setTabOrder(btnEvet, btnHayir);
     setTabOrder(btnHayir, chkSifre);
     setTabOrder(chkSifre, chkLocal);
-    setTabOrder(chkLocal, edtKullaniciKodu);
-    EnterIleIlerle({edtKullaniciKodu, edtKullaniciSifre, chkLocal, chkSifre});
+    // Enter in the password field presses "Giriş" (the default button): one Enter logs in.
+    EnterIleIlerle({edtKullaniciKodu, chkLocal, chkSifre});
 
     connect(btnEvet, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnHayir, &QPushButton::clicked, this, &QDialog::reject);
@@ -273,6 +275,11 @@ bool TfrmGirisEkrani::girisSonucu(int sonuc)
     const SonucDavranisi davranis = sonucDavranisi(sonuc);
     if (!davranis.mesaj.isEmpty())
         MesajGoster(davranis.mesaj, MesajTuru::Dikkat);
+    if (davranis.acikKalir) {
+        // Another try starts where the user types it: the password, selected to be typed over.
+        edtKullaniciSifre->setFocus();
+        edtKullaniciSifre->selectAll();
+    }
     return !davranis.acikKalir;
 }
 

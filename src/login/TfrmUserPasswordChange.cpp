@@ -47,8 +47,10 @@ TfrmUserPasswordChange::TfrmUserPasswordChange(bool zorunlu, Oturum &oturum, QWi
     btnOk->setObjectName("btnOk");
     btnCancel = new QPushButton(QStringLiteral("İptal"), this);
     btnCancel->setObjectName("btnCancel");
-    btnOk->setAutoDefault(false);
-    btnCancel->setAutoDefault(false);
+    // Enter on a focused button presses it: "Tamam" confirms from the keyboard. The fields
+    // take Enter themselves (to move on), so no button presses while one is typed in.
+    btnOk->setAutoDefault(true);
+    btnCancel->setAutoDefault(true);
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Eski Şifre"), edtOldPassword);

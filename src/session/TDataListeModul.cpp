@@ -2,6 +2,7 @@
 
 #include "appdb/SemaKurucu.h"
 #include "common/AgYoklama.h"
+#include "common/HataGunlugu.h"
 #include "common/Kodlama.h"
 #include "common/Mesajlar.h"
 #include "common/ProgramKlasoru.h"
@@ -13,8 +14,10 @@
 #include "session/TProgramUser.h"
 #include "settings/TProperties.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QNetworkInterface>
+#include <QTimer>
 
 const Ifade TDataListeModul::spLoginKontrol{
     "spLoginKontrol", "EXEC qp_LoginKontrolNew :GIRISKODU,:PASS,:TERMINALNO,:ISPLASIYER,:ISKONTROL,:WANIP,:LANIP",
@@ -23,6 +26,9 @@ const Ifade TDataListeModul::spLoginKontrol{
 const Ifade TDataListeModul::qryCariYetki{"qryCariYetki", "EXEC qp_CariYetkiGetir :CARIKOD,:TERMINALNO",
                                            {{"CARIKOD", QString("C0001")}, {"TERMINALNO", 1}}};
 const Ifade TDataListeModul::qryLogout{"qryLogout", "exec qp_Logout :ID", {{"ID", 0}}};
+const Ifade TDataListeModul::qryOturumTazele{
+    "qryOturumTazele", "UPDATE tb_oturum SET son_gorulme = GETDATE() WHERE oturum_id = :ID AND cikis_zamani IS NULL",
+    {{"ID", 0}}};
 
 namespace {
 // The first IPv4 address of the workstation on its local network.
@@ -47,20 +53,60 @@ QString sqliteDosyasi(const QString &ad, const QString &ek)
 
 TDataListeModul::TDataListeModul(TProperties &ayarlar, TProgramUser &kullanici, QObject *parent)
     : QObject(parent), m_ayarlar(ayarlar), m_kullanici(kullanici),
-      m_dbSirket(std::make_unique<Baglanti>(uygulamaBaglantisi(QString()))), m_varlik(new VarlikKanali(this))
+      m_dbSirket(std::make_unique<Baglanti>(uygulamaBaglantisi(QString()))), m_varlik(new VarlikKanali(this)),
+      m_tmrOturum(new QTimer(this)), m_varlikPortu(VarlikKanali::VarsayilanPort)
 {
     setObjectName("TDataListeModul");
+    oturumZamanlayicisiniKur();
 }
 
 TDataListeModul::TDataListeModul(TProperties &ayarlar, TProgramUser &kullanici, const BaglantiAyarlari &uygulama,
                                  QObject *parent)
     : QObject(parent), m_ayarlar(ayarlar), m_kullanici(kullanici), m_sabitBaglanti(uygulama),
-      m_dbSirket(std::make_unique<Baglanti>(uygulama)), m_varlik(new VarlikKanali(this))
+      m_dbSirket(std::make_unique<Baglanti>(uygulama)), m_varlik(new VarlikKanali(this)),
+      m_tmrOturum(new QTimer(this)), m_varlikPortu(VarlikKanali::VarsayilanPort)
 {
     setObjectName("TDataListeModul");
+    oturumZamanlayicisiniKur();
 }
 
 TDataListeModul::~TDataListeModul() = default;
+
+void TDataListeModul::oturumZamanlayicisiniKur()
+{
+    m_tmrOturum->setObjectName("tmrOturum");
+    m_tmrOturum->setInterval(KontrolAraligi);
+    connect(m_tmrOturum, &QTimer::timeout, this, &TDataListeModul::OturumuTazele);
+}
+
+void TDataListeModul::KontrolBaslat()
+{
+    m_tmrOturum->start();
+    if (!m_ayarlar.ZEVHost)
+        m_varlik->tmrKontrol()->start();
+}
+
+void TDataListeModul::KontrolDurdur()
+{
+    m_tmrOturum->stop();
+    m_varlik->kes();
+}
+
+void TDataListeModul::OturumuTazele()
+{
+    if (m_baglantiId <= 0)
+        return;
+    try {
+        Sorgu q(*m_dbSirket, qryOturumTazele);
+        q.bagla("ID", m_baglantiId);
+        q.calistir();
+    } catch (const VeritabaniHatasi &h) {
+        // The next tick tries again; a lost connection is the search's and the error
+        // handler's to report.
+        HataGunlugu::yaz(QDateTime::currentDateTime(), objectName(), QStringLiteral("VeritabaniHatasi"),
+                         h.motorMesaji());
+    }
+}
 
 BaglantiAyarlari TDataListeModul::uygulamaBaglantisi(const QString &uygulamaAdi) const
 {
@@ -194,6 +240,8 @@ bool TDataListeModul::semaUygunMu()
 
 void TDataListeModul::YetkiYukle(const QString &cariKod, int terminalNo)
 {
+    // Another account switched to without a rights row has every right, not the last one's.
+    m_yetkiler = CariYetkileri{};
     m_kullanici.SiparisGecebilme = true;
     m_kullanici.Aramayapsin = true;
     Sorgu q(*m_dbSirket, qryCariYetki);
@@ -239,7 +287,7 @@ void TDataListeModul::AppUserKontrol()
 {
     if (m_ayarlar.ZEVHost)
         return;
-    m_varlik->ayarla(m_ayarlar.GetServisHost(), VarlikKanali::VarsayilanPort, uygulamaAdi(m_kullanici.oturumKodu()));
+    m_varlik->ayarla(m_ayarlar.GetServisHost(), m_varlikPortu, uygulamaAdi(m_kullanici.oturumKodu()));
     m_varlik->duyur();
 }
 

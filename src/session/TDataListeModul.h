@@ -8,6 +8,7 @@
 
 class TProperties;
 class TProgramUser;
+class QTimer;
 class VarlikKanali;
 
 // The rights of one customer terminal (qp_CariYetkiGetir). A terminal without a rights row
@@ -41,6 +42,10 @@ public:
     static const Ifade spLoginKontrol;
     static const Ifade qryCariYetki;
     static const Ifade qryLogout;
+    static const Ifade qryOturumTazele;
+    // How often the keep-alive runs, and how long a session unseen still counts as online
+    // (the view VW_ACIK_OTURUM on SQLite): three missed ticks.
+    static constexpr int KontrolAraligi = 60000; // ms
 
     TDataListeModul(TProperties &ayarlar, TProgramUser &kullanici, QObject *parent = nullptr);
     // On the application database these settings reach, whatever the settings name.
@@ -66,6 +71,16 @@ public:
     // Announces the user on the presence channel (only when the edition has it on).
     void AppUserKontrol();
     VarlikKanali &varlikKanali() { return *m_varlik; }
+    // The presence port where the service host listens elsewhere than the usual one.
+    void setVarlikPortu(int port) { m_varlikPortu = port; }
+
+    // The keep-alive after the start: every minute the session is marked as seen (what the
+    // online list reads), and where the edition has the presence channel, tmrKontrol pings it.
+    void KontrolBaslat();
+    void KontrolDurdur();
+    // Marks this login's session as seen now; a failure is logged, never shown.
+    void OturumuTazele();
+    QTimer *tmrOturum() const { return m_tmrOturum; }
 
     // The login's number (tb_oturum); set by the login, or by a session carried on elsewhere.
     int baglantiId() const { return m_baglantiId; }
@@ -81,6 +96,7 @@ signals:
     void yetkilerYuklendi();
 
 private:
+    void oturumZamanlayicisiniKur();
     QString uygulamaAdi(const QString &kod) const;
     // The database's schema fits this program (an older one is upgraded); false when not.
     bool semaUygunMu();
@@ -91,6 +107,8 @@ private:
     std::unique_ptr<Baglanti> m_dbSirket;
     std::unique_ptr<Baglanti> m_dbNetsis;
     VarlikKanali *m_varlik;
+    QTimer *m_tmrOturum;
+    int m_varlikPortu;
     int m_baglantiId = 0;
     CariYetkileri m_yetkiler;
 };

@@ -19,4 +19,12 @@ class TFormArkaplan : public QWidget
 public:
     static constexpr double Opaklik = 100.0 / 255.0;
     explicit TFormArkaplan(QWidget *parent = nullptr);
+
+    // Whether a translucent window dims the screen here. Where nothing composites windows
+    // (plain X without a compositing manager, thin clients, many remote sessions, frame
+    // buffers, VNC) it would paint the whole screen black instead, so there is no backdrop.
+    static bool karartmaMumkun();
+    // The same decision for a platform plugin's name and, on X, whether a compositing
+    // manager runs.
+    static bool karartmaMumkun(const QString &platform, bool x11BilesikYonetici);
 };

@@ -18,7 +18,13 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QToolBar>
 #include <QToolButton>
+#include "session/YetkiUygulayici.h"
+#include "data/VarlikKanali.h"
+#include <QTimer>
 
 namespace {
 
@@ -334,6 +340,148 @@ TEST_F(BaslangicTest, CustomerWithoutSiblingAccountsIsNotOfferedTheSelection)
     EXPECT_TRUE(m_pencere->kullanici().AyniCari.isEmpty());
     EXPECT_FALSE(m_pencere->dugmeGorunurMu("btnCariRehber"));
     EXPECT_FALSE(m_pencere->findChild<QAction *>("ackCariSecim")->isEnabled());
+}
+
+// After the login the window fits a 1366×768 screen: nothing the login and the settings
+// switched on makes it wider, so the status bar and the right-hand columns stay on screen.
+TEST_F(BaslangicTest, AfterTheLoginTheWindowFitsASmallScreen)
+{
+    girisYap("C0001", "1234");
+    ASSERT_TRUE(baslat());
+    const QRect alan(0, 0, 1366, 728); // 1366×768 less a task bar
+    m_pencere->ekranaSigdir(alan);
+    EXPECT_LE(m_pencere->minimumSizeHint().width(), alan.width());
+    EXPECT_TRUE(alan.contains(m_pencere->frameGeometry()))
+        << m_pencere->frameGeometry().width() << "x" << m_pencere->frameGeometry().height();
+    EXPECT_TRUE(m_pencere->findChild<QWidget *>("stbMain")->isVisible());
+    const QRect durum = m_pencere->findChild<QWidget *>("stbMain")->geometry();
+    EXPECT_LE(durum.right(), m_pencere->width());
+}
+
+// The start announces the user on the presence channel (step 10) and starts the data
+// module's keep-alive (step 19): the session's mark always, the channel's ping only where
+// the edition has the channel.
+TEST_F(BaslangicTest, StartAnnouncesPresenceAndStartsTheKeepAlive)
+{
+    for (const bool kanalKapali : {true, false}) {
+        SCOPED_TRACE(kanalKapali ? "ZEVHost" : "presence channel");
+        QTcpServer sunucu;
+        ASSERT_TRUE(sunucu.listen(QHostAddress::LocalHost));
+        QByteArray gelen;
+        QObject::connect(&sunucu, &QTcpServer::newConnection, [&] {
+            QTcpSocket *s = sunucu.nextPendingConnection();
+            QObject::connect(s, &QTcpSocket::readyRead, [&gelen, s] { gelen += s->readAll(); });
+        });
+        auto oturum = std::make_unique<Oturum>();
+        oturum->ayarlar().ZEVHost = kanalKapali;
+        oturum->veri().setVarlikPortu(sunucu.serverPort());
+        TfrmListeMain pencere(*oturum);
+        girisAdimlariniEkle(pencere.baslangicSirasi(), *oturum, [] { return nullptr; }, &pencere,
+                            [&pencere](const QString &kod) { pencere.MusteriYukle(kod); });
+        girisYap("C0001", "1234");
+        pencere.show();
+        ASSERT_TRUE(kosulBekle([&] { return pencere.baslatildi(); }, 20000));
+
+        EXPECT_TRUE(oturum->veri().tmrOturum()->isActive());
+        EXPECT_EQ(oturum->veri().varlikKanali().tmrKontrol()->isActive(), !kanalKapali);
+        if (kanalKapali) {
+            QTest::qWait(100);
+            EXPECT_TRUE(gelen.isEmpty()) << gelen.toStdString();
+        } else {
+            EXPECT_TRUE(kosulBekle([&] { return gelen.startsWith("C0001.t1.v"); })) << gelen.toStdString();
+        }
+        SurecBayraklari::OturumAcik = false; // close without the question
+        pencere.close();
+        EXPECT_FALSE(oturum->veri().tmrOturum()->isActive());
+        EXPECT_FALSE(oturum->veri().varlikKanali().tmrKontrol()->isActive());
+    }
+}
+
+namespace {
+class YetkiKaydedenSayfa : public QWidget, public YetkiUygulayici
+{
+public:
+    void yetkileriUygula(const CariYetkileri &yetkiler) override { alinanlar << yetkiler; }
+    QList<CariYetkileri> alinanlar;
+};
+}
+
+// The start applies the customer's rights to the window and its pages; another account of
+// the same customer brings its own.
+TEST_F(BaslangicTest, RightsAreAppliedAtTheStartAndAfterAnAccountSwitch)
+{
+    Baglanti baglanti(m_veri->uygulamaBaglantisi("test"));
+    baglanti.ac();
+    Sorgu(baglanti, "DELETE FROM tb_cariyetki WHERE CARI_KOD = 'C0001'").calistir();
+    Sorgu(baglanti, "INSERT INTO tb_cariyetki (CARI_KOD, TERMINAL_NO, POS_KULLANIM, MIKTAR_GOSTERME) VALUES ('C0001', 0, 0, 1)")
+        .calistir();
+    m_pencere->sayfaYerlestir("tabSanalPOS", new QWidget);
+    auto *sayfa = new YetkiKaydedenSayfa;
+    m_pencere->sayfaYerlestir("tabStok", sayfa);
+    girisYap("C0001", "1234");
+    ASSERT_TRUE(baslat());
+    ASSERT_FALSE(sayfa->alinanlar.isEmpty());
+    EXPECT_FALSE(sayfa->alinanlar.last().POS_KULLANIM);
+    EXPECT_TRUE(sayfa->alinanlar.last().MIKTAR_GOSTERME);
+    EXPECT_FALSE(m_pencere->dugmeGorunurMu("btnSanalPos"));
+
+    Sorgu grup(m_veri->dbSirket(), "SELECT cari_kod FROM tb_carisabit WHERE AYNICARI = :G AND cari_kod <> 'C0001'"
+                                   " ORDER BY cari_kod");
+    grup.bagla("G", m_pencere->kullanici().AyniCari);
+    grup.ac();
+    ASSERT_FALSE(grup.bos());
+    const QString diger = grup.deger("cari_kod").toString();
+    Sorgu sil(baglanti, "DELETE FROM tb_cariyetki WHERE CARI_KOD = :K");
+    sil.bagla("K", diger);
+    sil.calistir();
+    RehberGorunumu gorunum;
+    rehberdenSec(diger, &gorunum);
+    m_pencere->findChild<QToolButton *>("btnCariRehber")->click();
+    ASSERT_EQ(m_pencere->kullanici().CariKodu, diger);
+    EXPECT_TRUE(sayfa->alinanlar.last().POS_KULLANIM) << "an account without a rights row has every right";
+    EXPECT_FALSE(sayfa->alinanlar.last().MIKTAR_GOSTERME);
+}
+
+// Every toolbar button a user sees after the start says what it is and leads somewhere:
+// a page with content or an action that opens a window.
+TEST_F(BaslangicTest, EveryVisibleToolbarButtonLeadsSomewhereAndSaysWhatItIs)
+{
+    kurulumYaz(1, TDataListeModul::Plasiyer);
+    girisYap("P01", "1234");
+    RehberGorunumu gorunum;
+    rehberdenSec("C0001", &gorunum);
+    ASSERT_TRUE(baslat());
+
+    int gorulen = 0;
+    for (QToolBar *cubuk : m_pencere->findChildren<QToolBar *>()) {
+        for (QToolButton *dugme : cubuk->findChildren<QToolButton *>()) {
+            if (!dugme->isVisible() || dugme->objectName().startsWith("qt_"))
+                continue;
+            ++gorulen;
+            const std::string ad = dugme->objectName().toStdString();
+            EXPECT_FALSE(dugme->toolTip().isEmpty() && dugme->text().isEmpty()) << ad;
+            if (dugme->toolButtonStyle() == Qt::ToolButtonIconOnly)
+                EXPECT_FALSE(dugme->toolTip().isEmpty()) << ad;
+
+            // Whatever window the button opens is noted and closed.
+            QString acilan;
+            sonrakiModalPencere([&acilan](QWidget *p) {
+                acilan = p->objectName();
+                if (auto *iptal = p->findChild<QPushButton *>("btnIptal"))
+                    iptal->click();
+                else
+                    p->close();
+            }, 50);
+            m_pencere->sayfaAc("tabArama");
+            dugme->click();
+            QTest::qWait(20);
+            QWidget *sayfa = m_pencere->isAlani()->currentWidget();
+            const bool sayfayaGitti = dugme->isChecked() && !sayfa->findChildren<QWidget *>().isEmpty();
+            kosulBekle([&] { return !acilan.isEmpty(); }, 700);
+            EXPECT_TRUE(sayfayaGitti || !acilan.isEmpty()) << ad << " leads nowhere";
+        }
+    }
+    EXPECT_GE(gorulen, 2);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "data/Sorgu.h"
 #include "session/Oturum.h"
 #include "session/TProgramUser.h"
+#include "session/YetkiUygulayici.h"
+#include "login/TStokBilgi.h"
 #include "ui/YardimciPencereler.h"
 #include "common/HataGunlugu.h"
 #include "common/Kodlama.h"
@@ -26,6 +28,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -98,6 +101,14 @@ TEST_F(TfrmListeMainTest, WorkAreaHoldsEveryPageInOrderAndTheToolbarSwitchesThem
         sayfalar << alan->widget(i)->objectName();
     EXPECT_EQ(sayfalar, beklenen);
     EXPECT_EQ(alan->tabText(1), "Sepet");
+
+    // Only the search page has content in the shell alone: no other button offers a blank page.
+    for (const char *bos : {"btnSepet", "btnSiparis", "btnStok", "btnFinans", "btnKatalog"})
+        EXPECT_FALSE(pencere.dugmeGorunurMu(bos)) << bos;
+    for (const char *sayfa : {"tabSepet", "tabFinans"})
+        pencere.sayfaYerlestir(sayfa, new QWidget);
+    EXPECT_TRUE(pencere.dugmeGorunurMu("btnSepet"));
+    EXPECT_TRUE(pencere.dugmeGorunurMu("btnFinans"));
 
     pencere.findChild<QToolButton *>("btnSepet")->click();
     EXPECT_EQ(alan->currentWidget()->objectName(), "tabSepet");
@@ -317,6 +328,9 @@ TEST_F(TfrmListeMainTest, SettingsTableSwitchesTheWindowAndUserTypeStepsRunWitho
                                  " 'Destek hattı 0212 000 00 00', TRUE, TRUE, 'H', 'Dorvex B2B', 40)");
     satir.calistir();
 
+    // The pages these switches offer, as their features put them in.
+    for (const char *sayfa : {"tabTeccat", "tabKampanya", "TabIade", "tabSatisDestek", "tabPlasiyer"})
+        pencere.sayfaYerlestir(sayfa, new QWidget);
     pencere.kullanici().KullaniciTipi = KullaniciTuru::Yonetim;
     pencere.AyarlarYukle();
     EXPECT_TRUE(pencere.dugmeGorunurMu("btnTaccat"));
@@ -336,11 +350,13 @@ TEST_F(TfrmListeMainTest, SettingsTableSwitchesTheWindowAndUserTypeStepsRunWitho
     Oturum bosOturum;
     bosOturum.dbSirket().ac();
     TfrmListeMain bos(bosOturum);
+    for (const char *sayfa : {"tabTeccat", "tabPlasiyer"})
+        bos.sayfaYerlestir(sayfa, new QWidget);
     bos.kullanici().Plasiyermi = true;
     bos.AyarlarYukle();
     EXPECT_FALSE(bos.dugmeGorunurMu("btnTaccat"));
     EXPECT_TRUE(bos.dugmeGorunurMu("btnPlasiyer"));
-    EXPECT_TRUE(bos.dugmeGorunurMu("btnMusteriBilgi"));
+    EXPECT_FALSE(bos.dugmeGorunurMu("btnMusteriBilgi")) << "offered to a representative, but it has no action";
     EXPECT_TRUE(bos.ayarlar().Company.isEmpty());
 }
 
@@ -401,4 +417,174 @@ TEST_F(TfrmListeMainTest, CurrentCustomerFillsTheNameBarAndTheStatusBar)
     pencere.MusteriYukle("YOK");
     EXPECT_EQ(pencere.kullanici().CariKodu, "YOK");
     EXPECT_TRUE(pencere.kullanici().Cariisim.isEmpty()) << "a missing card leaves the texts empty";
+}
+
+namespace {
+// A page that applies the rights to its own controls, as the grids do.
+class YetkiKaydedenSayfa : public QWidget, public YetkiUygulayici
+{
+public:
+    void yetkileriUygula(const CariYetkileri &yetkiler) override { alinanlar << yetkiler; }
+    QList<CariYetkileri> alinanlar;
+};
+
+// A page holding the named tabs and buttons the rights govern, as the finance and payment
+// pages will.
+QWidget *yetkiliKontrollerSayfasi(const QStringList &sekmeler, const QStringList &dugmeler)
+{
+    auto *sayfa = new QWidget;
+    auto *yerlesim = new QVBoxLayout(sayfa);
+    auto *sekmeAlani = new QTabWidget(sayfa);
+    for (const QString &ad : sekmeler) {
+        auto *sekme = new QWidget;
+        sekme->setObjectName(ad);
+        sekmeAlani->addTab(sekme, ad);
+    }
+    yerlesim->addWidget(sekmeAlani);
+    for (const QString &ad : dugmeler) {
+        auto *dugme = new QToolButton(sayfa);
+        dugme->setObjectName(ad);
+        yerlesim->addWidget(dugme);
+    }
+    return sayfa;
+}
+
+bool sekmeGorunur(TfrmListeMain &pencere, const QString &ad)
+{
+    QWidget *sekme = pencere.isAlani()->findChild<QWidget *>(ad);
+    auto *alan = qobject_cast<QTabWidget *>(sekme->parentWidget()->parentWidget());
+    return alan->isTabVisible(alan->indexOf(sekme));
+}
+} // namespace
+
+// Each right of the customer's terminal shows or hides the window's controls it governs;
+// pages that apply their own receive the same rights.
+TEST_F(TfrmListeMainTest, CustomersRightsShowOrHideTheControlsTheyGovern)
+{
+    struct Durum
+    {
+        const char *kapaliYetki; // the column set to 0; empty: no rights row at all
+        QStringList gizliler;    // controls hidden then; all others shown
+    };
+    const Durum durumlar[] = {
+        {"POS_KULLANIM", {"btnSanalPos", "tabPos"}},
+        {"HAREKET_GORME", {"tabCariHareket"}},
+        {"YASLANDIRMA_GORME", {"btnYaslandirma"}},
+        {"BEKLEMEVRAK_GORME", {"tabEvrakListesi"}},
+        {"ENCOKSATAN_GORME", {"tabEnCokSatan"}},
+        {"REPXPERT_GORME", {"tabMarkaSatis"}},
+        {"", {}},
+    };
+    const QStringList sekmeler = {"tabCariHareket", "tabEvrakListesi", "tabEnCokSatan", "tabMarkaSatis"};
+    const QStringList hepsi = QStringList(sekmeler) << "tabPos" << "btnYaslandirma" << "btnSanalPos";
+    const char *kolonlar = "SIPARIS_GECME, ARAMA_YAPSIN, HAREKET_GORME, YASLANDIRMA_GORME, POS_KULLANIM,"
+                           " BEKLEMEVRAK_GORME, ENCOKSATAN_GORME, REPXPERT_GORME, RESIM_GOSTER, MUADIL_GOSTER";
+
+    auto [oturumSahibi, pencereSahibi, veriSahibi] = veritabaniylePencere("yetkiler");
+    TfrmListeMain &pencere = *pencereSahibi;
+    TDataListeModul &veri = *veriSahibi;
+    ASSERT_NO_FATAL_FAILURE(musteriGirisi(pencere, veri));
+    pencere.sayfaYerlestir("tabFinans", yetkiliKontrollerSayfasi(sekmeler, {"btnYaslandirma"}));
+    pencere.sayfaYerlestir("tabSanalPOS", yetkiliKontrollerSayfasi({"tabPos"}, {}));
+    auto *kendiUygulayan = new YetkiKaydedenSayfa;
+    pencere.sayfaYerlestir("tabStok", kendiUygulayan);
+    pencere.dugmeGoster("btnSanalPos", true); // the settings' SanalPos
+    pencere.show();
+
+    for (const Durum &d : durumlar) {
+        const QString yetki = QString::fromLatin1(d.kapaliYetki);
+        Sorgu(veri.dbSirket(), "DELETE FROM tb_cariyetki").calistir();
+        if (!yetki.isEmpty()) {
+            QStringList degerler;
+            for (const QString &k : QString::fromLatin1(kolonlar).split(", "))
+                degerler << (k.trimmed() == yetki ? "0" : "1");
+            Sorgu(veri.dbSirket(), QString("INSERT INTO tb_cariyetki (CARI_KOD, TERMINAL_NO, %1) VALUES ('C1', 1, %2)")
+                                       .arg(QString::fromLatin1(kolonlar), degerler.join(", ")))
+                .calistir();
+        }
+        veri.YetkiYukle("C1", 1);
+        pencere.yetkileriUygula();
+        for (const QString &ad : hepsi) {
+            const bool gorunur = ad == "btnSanalPos"          ? pencere.dugmeGorunurMu(ad)
+                                 : ad.startsWith("tab")       ? sekmeGorunur(pencere, ad)
+                                                              : !pencere.findChild<QWidget *>(ad)->isHidden();
+            EXPECT_EQ(gorunur, !d.gizliler.contains(ad)) << d.kapaliYetki << " " << ad.toStdString();
+        }
+        ASSERT_FALSE(kendiUygulayan->alinanlar.isEmpty());
+        EXPECT_EQ(kendiUygulayan->alinanlar.last().POS_KULLANIM, yetki != "POS_KULLANIM") << d.kapaliYetki;
+    }
+
+    // A representative keeps every right, whatever a customer's row says.
+    Sorgu(veri.dbSirket(), "INSERT INTO tb_cariyetki (CARI_KOD, TERMINAL_NO, POS_KULLANIM) VALUES ('C1', 0, 0)").calistir();
+    veri.YetkiYukle("C1", 1);
+    pencere.kullanici().Plasiyermi = true;
+    pencere.yetkileriUygula();
+    EXPECT_TRUE(pencere.dugmeGorunurMu("btnSanalPos"));
+    EXPECT_TRUE(sekmeGorunur(pencere, "tabPos"));
+    EXPECT_TRUE(kendiUygulayan->alinanlar.last().POS_KULLANIM);
+}
+
+// A geometry stored on a larger screen, or one the window reached there, never spills
+// over the screen the window opens on.
+TEST_F(TfrmListeMainTest, StoredOversizedGeometryIsFittedIntoTheAvailableScreen)
+{
+    {
+        Oturum oturum;
+        TfrmListeMain pencere(oturum);
+        pencere.show();
+        pencere.setGeometry(300, 200, 1800, 1000);
+        pencere.close();
+    }
+    struct Durum
+    {
+        QRect alan;
+    };
+    const Durum durumlar[] = {{QRect(0, 0, 1366, 728)}, {QRect(0, 0, 1280, 984)}, {QRect(1920, 0, 1366, 768)}};
+    for (const Durum &d : durumlar) {
+        Oturum oturum;
+        TfrmListeMain pencere(oturum);
+        pencere.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
+        ASSERT_GT(pencere.width(), d.alan.width()) << "the stored geometry came back";
+        pencere.ekranaSigdir(d.alan);
+        EXPECT_TRUE(d.alan.contains(pencere.frameGeometry()))
+            << pencere.frameGeometry().x() << "," << pencere.frameGeometry().y() << " "
+            << pencere.frameGeometry().width() << "x" << pencere.frameGeometry().height();
+        pencere.close();
+        // Store the larger one again for the next case.
+        pencere.setGeometry(300, 200, 1800, 1000);
+        pencere.yerlesim().kaydet();
+    }
+}
+
+TEST_F(TfrmListeMainTest, ProductFiguresLiveFromCreationUntilTheWindowCloses)
+{
+    Oturum oturum;
+    TfrmListeMain pencere(oturum);
+    ASSERT_NE(pencere.stokBilgi(), nullptr);
+    EXPECT_TRUE(pencere.stokBilgi()->StokKodu.isEmpty());
+    pencere.show();
+    pencere.close();
+    EXPECT_EQ(pencere.stokBilgi(), nullptr);
+}
+
+// The backdrop dims only where windows are composited; elsewhere a translucent window is
+// a black screen.
+TEST(TFormArkaplanTest, DimsOnlyWherePlatformComposites)
+{
+    struct Durum
+    {
+        const char *platform;
+        bool bilesikYonetici;
+        bool karartir;
+    };
+    const Durum durumlar[] = {
+        {"xcb", true, true},       {"xcb", false, false},      {"wayland", false, true},
+        {"wayland-egl", false, true}, {"windows", false, true}, {"cocoa", false, true},
+        {"offscreen", false, true}, {"vnc", false, false},      {"linuxfb", false, false},
+        {"eglfs", false, false},   {"minimal", false, false},
+    };
+    for (const Durum &d : durumlar)
+        EXPECT_EQ(TFormArkaplan::karartmaMumkun(d.platform, d.bilesikYonetici), d.karartir)
+            << d.platform << " " << d.bilesikYonetici;
 }

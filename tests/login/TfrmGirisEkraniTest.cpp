@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -202,23 +203,44 @@ TEST_F(TfrmGirisEkraniTest, WrongPasswordCanBeRetried)
     auto p = pencere();
     gir(*p, "C0001", "yanlış");
     ASSERT_TRUE(p->isVisible());
+    // The user types the password again at once: the field has the focus, its text selected.
+    auto *sifre = p->findChild<QLineEdit *>("edtKullaniciSifre");
+    EXPECT_EQ(QApplication::focusWidget(), sifre);
+    EXPECT_EQ(sifre->selectedText(), "yanlış");
     gir(*p, "C0001", "1234");
     EXPECT_FALSE(p->isVisible());
     EXPECT_TRUE(SurecBayraklari::OturumAcik);
 }
 
-TEST_F(TfrmGirisEkraniTest, EnterMovesOnInsteadOfLoggingIn)
+// Enter in the code field moves on to the password; Enter in the password field logs in.
+TEST_F(TfrmGirisEkraniTest, EnterInThePasswordFieldLogsInAtOnce)
 {
-    auto p = pencere();
-    auto *sifre = p->findChild<QLineEdit *>("edtKullaniciSifre");
-    sifre->setText("1234");
-    sifre->setFocus();
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(sifre, &enter);
-    EXPECT_TRUE(p->isVisible());
-    EXPECT_FALSE(SurecBayraklari::OturumAcik);
-    ASSERT_NE(p->focusWidget(), nullptr);
-    EXPECT_EQ(p->focusWidget()->objectName(), "btnEvet");
+    struct Durum
+    {
+        const char *alan;
+        bool girisYapar;
+        const char *sonrakiOdak; // where the focus is when the dialog stays open
+    };
+    const Durum durumlar[] = {
+        {"edtKullaniciKodu", false, "edtKullaniciSifre"},
+        {"edtKullaniciSifre", true, ""},
+    };
+    for (const Durum &d : durumlar) {
+        SurecBayraklari::OturumAcik = false;
+        auto p = pencere();
+        QApplication::setActiveWindow(p.get());
+        p->findChild<QLineEdit *>("edtKullaniciKodu")->setText("C0001");
+        p->findChild<QLineEdit *>("edtKullaniciSifre")->setText("1234");
+        auto *alan = p->findChild<QLineEdit *>(d.alan);
+        alan->setFocus();
+        QTest::keyClick(alan, Qt::Key_Return);
+        EXPECT_EQ(SurecBayraklari::OturumAcik, d.girisYapar) << d.alan;
+        EXPECT_EQ(p->isVisible(), !d.girisYapar) << d.alan;
+        if (!d.girisYapar) {
+            ASSERT_NE(p->focusWidget(), nullptr) << d.alan;
+            EXPECT_EQ(p->focusWidget()->objectName(), d.sonrakiOdak) << d.alan;
+        }
+    }
 }
 
 TEST_F(TfrmGirisEkraniTest, PortKontrolOpensThePortCheckWindow)

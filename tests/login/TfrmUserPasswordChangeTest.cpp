@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -211,6 +212,31 @@ TEST_F(TfrmUserPasswordChangeTest, CompulsoryChangeCannotBeClosedUntilItSucceeds
     basariBekle(*p);
     EXPECT_FALSE(p->zorunlu());
     EXPECT_EQ(cariSifreleri("C0001").first(), Md5Hex("yeni"));
+}
+
+// A keyboard-only user: Enter moves from field to field to "Tamam", and Enter there
+// confirms the change (the compulsory one included, which cannot be left otherwise).
+TEST_F(TfrmUserPasswordChangeTest, EnterOnTamamConfirmsTheChange)
+{
+    girisYap("C0001", TDataListeModul::Musteri);
+    auto p = pencere(true);
+    QApplication::setActiveWindow(p.get());
+    auto *eski = p->findChild<QLineEdit *>("edtOldPassword");
+    eski->setFocus();
+    const std::pair<const char *, const char *> yazilanlar[] = {
+        {"edtOldPassword", "1234"}, {"edtNewPassword", "klavye"}, {"edtConfirmPassword", "klavye"}};
+    for (const auto &[alan, metin] : yazilanlar) {
+        ASSERT_NE(p->focusWidget(), nullptr);
+        ASSERT_EQ(p->focusWidget()->objectName(), alan);
+        QTest::keyClicks(p->focusWidget(), metin);
+        QTest::keyClick(p->focusWidget(), Qt::Key_Return);
+    }
+    ASSERT_NE(p->focusWidget(), nullptr);
+    EXPECT_EQ(p->focusWidget()->objectName(), "btnOk");
+    QTest::keyClick(p->focusWidget(), Qt::Key_Return);
+    basariBekle(*p);
+    EXPECT_FALSE(p->zorunlu());
+    EXPECT_EQ(cariSifreleri("C0001").first(), Md5Hex("klavye"));
 }
 
 }

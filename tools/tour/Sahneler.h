@@ -14,3 +14,4 @@ void hataSahneleriniEkle();
 void excelSahneleriniEkle();
 void kolonAyarSahneleriniEkle(GezintiBaglantisi baglanti);
 void aramaSahneleriniEkle(GezintiBaglantisi baglanti);
+void kabukSahneleriniEkle(GezintiBaglantisi baglanti);

@@ -5,12 +5,27 @@
 #include "appdb/UygulamaVeritabani.h"
 
 #include <QCommandLineParser>
+#include <QFile>
+#include <QTemporaryDir>
 
 // dorvex_tour [--home DIR] FOLDER: writes a PNG of every window of the program into FOLDER.
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen screen is 1366×768, the smallest the program is made for: the main window
+    // fits itself into it as it would on such a laptop.
+    QTemporaryDir ekranKlasoru;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        const QString yol = ekranKlasoru.filePath("ekran.json");
+        QFile dosya(yol);
+        if (dosya.open(QIODevice::WriteOnly)) {
+            dosya.write(R"({"screens": [{"name": "Gezinti", "x": 0, "y": 0, "width": 1366, "height": 768,
+                         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            dosya.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + yol.toUtf8());
+        }
+    }
     DorvexUygulamasi uygulama(argc, argv);
     uygulama.programOrtaminiKur();
 
@@ -29,5 +44,6 @@ int main(int argc, char **argv)
     excelSahneleriniEkle();
     kolonAyarSahneleriniEkle(gezintiVeritabani);
     aramaSahneleriniEkle(gezintiVeritabani);
+    kabukSahneleriniEkle(gezintiVeritabani);
     return Gezinti::calistir(komut.positionalArguments().constFirst()) == 0 ? 0 : 1;
 }

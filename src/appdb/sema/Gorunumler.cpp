@@ -124,7 +124,8 @@ QList<Gorunum> uygulamaGorunumleri()
 
 Gorunum acikOturumGorunumu(Motor motor)
 {
-    // The name is matched without regard to case, as the server's session list was.
+    // The name is matched without regard to case, as the server's session list was. On
+    // PostgreSQL the server's own list of connections says who is there.
     const QString sql =
         motor == Motor::PostgreSQL
             ? QStringLiteral("SELECT substr(a.application_name, 1, strpos(lower(a.application_name), '.t') - 1) AS CARI_KOD, "
@@ -132,10 +133,13 @@ Gorunum acikOturumGorunumu(Motor motor)
                              "FROM pg_stat_activity a\n"
                              "WHERE a.backend_type = 'client backend' AND a.datname = current_database() "
                              "AND strpos(lower(a.application_name), '.t') > 0")
+            // A program that ended without logging out leaves its row open: only a session
+            // whose keep-alive marked it within the last three minutes counts.
             : QStringLiteral("SELECT substr(o.uygulama_adi, 1, instr(lower(o.uygulama_adi), '.t') - 1) AS CARI_KOD, "
                              "o.uygulama_adi AS UYGULAMA_ADI\n"
                              "FROM tb_oturum o\n"
-                             "WHERE o.cikis_zamani IS NULL AND instr(lower(o.uygulama_adi), '.t') > 0");
+                             "WHERE o.cikis_zamani IS NULL AND instr(lower(o.uygulama_adi), '.t') > 0 "
+                             "AND o.son_gorulme >= strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime', '-3 minutes')");
     return Gorunum{QStringLiteral("VW_ACIK_OTURUM"), sql, {}, {}};
 }
 
