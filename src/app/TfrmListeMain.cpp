@@ -15,7 +15,6 @@
 #include "data/VarlikKanali.h"
 #include "data/VeritabaniHatasi.h"
 #include "session/TProgramUser.h"
-#include "session/YetkiUygulayici.h"
 #include "settings/TProperties.h"
 #include "ui/Simgeler.h"
 
@@ -45,6 +44,7 @@ TfrmListeMain::TfrmListeMain(Oturum &oturum, QWidget *parent)
     arayuzuKur();
     connect(m_musteriSecimi, &MusteriSecimi::musteriDegisti, this, &TfrmListeMain::musteriGoster);
     connect(m_musteriSecimi, &MusteriSecimi::secimAcik, this, &TfrmListeMain::cariSecimiGoster);
+    connect(&m_veri, &TDataListeModul::yetkilerYuklendi, this, &TfrmListeMain::yetkileriUygula);
     FormCreate();
 }
 
@@ -187,7 +187,7 @@ void TfrmListeMain::sayfaYerlestir(const QString &sayfaAdi, QWidget *icerik)
 namespace {
 // What each right of a customer terminal shows in the window (qp_CariYetkiGetir). The
 // picture, equivalents and quantity columns belong to the grids, which apply them
-// themselves (YetkiUygulayici).
+// themselves (TDataListeModul::yetkilerYuklendi).
 struct YetkiDenetimi
 {
     const char *kontrol;
@@ -218,8 +218,7 @@ void kontrolGoster(QWidget *kontrol, bool gorunur)
 void TfrmListeMain::yetkileriUygula()
 {
     m_yetkilerUygulandi = true;
-    // A representative keeps every right; a customer has those its terminal was given.
-    const CariYetkileri yetkiler = m_kullanici.Plasiyermi ? CariYetkileri{} : m_veri.yetkiler();
+    const CariYetkileri &yetkiler = m_veri.yetkiler();
     for (const YetkiDenetimi &d : YetkiDenetimleri) {
         const QString ad = QString::fromLatin1(d.kontrol);
         const bool izinli = yetkiler.*d.yetki;
@@ -232,9 +231,6 @@ void TfrmListeMain::yetkileriUygula()
         for (QWidget *kontrol : m_isAlani->findChildren<QWidget *>(ad))
             kontrolGoster(kontrol, izinli);
     }
-    for (QWidget *w : findChildren<QWidget *>())
-        if (auto *uygulayici = dynamic_cast<YetkiUygulayici *>(w))
-            uygulayici->yetkileriUygula(yetkiler);
 }
 
 bool TfrmListeMain::dugmeGorunurMu(const QString &ad) const

@@ -61,9 +61,9 @@ public:
     // their widgets). It shows when it also leads somewhere and the rights allow it.
     void dugmeGoster(const QString &ad, bool gorunur);
     bool dugmeGorunurMu(const QString &ad) const;
-    // Applies the current customer's rights to the window's controls and hands them to
-    // every page that applies its own (YetkiUygulayici); run after the login's rights load
-    // and after each customer switch, and again for a page that lands later.
+    // Applies the rights in force to the window's own controls; run whenever the session's
+    // rights change (yetkilerYuklendi) and again for a page that lands later. Pages apply
+    // their own from the same signal.
     void yetkileriUygula();
     // Fits the window into a screen's available area: never larger, never partly outside.
     void ekranaSigdir(const QRect &alan);

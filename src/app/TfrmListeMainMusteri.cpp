@@ -37,9 +37,10 @@ void TfrmListeMain::musteriGoster(const QString &kod)
         m_aramaSayfasi->cariDegisti();
     // Another account of a customer has its own rights; the start applies the first ones.
     if (m_baslatildi) {
-        if (!u.Plasiyermi)
+        if (u.Plasiyermi)
+            m_veri.TumYetkiler();
+        else
             m_veri.YetkiYukle(u.CariKodu, u.TerninalNo);
-        yetkileriUygula();
     }
 }
 
@@ -104,12 +105,11 @@ void TfrmListeMain::yetkiVeKilitMesajlari()
     const TProgramUser &u = m_kullanici;
     if (!u.Plasiyermi) {
         m_veri.YetkiYukle(u.CariKodu, u.TerninalNo);
-        yetkileriUygula();
         if (m_ayarlar.FaturaKilit && u.faturaKilitliMi())
             MesajGoster(m_ayarlar.FaturaMesaj, MesajTuru::Dikkat);
         return;
     }
-    yetkileriUygula();
+    m_veri.TumYetkiler();
     cariPaneliniGoster();
     m_musteriSecimi->kilitMesaji();
 }

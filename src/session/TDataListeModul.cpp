@@ -248,8 +248,10 @@ void TDataListeModul::YetkiYukle(const QString &cariKod, int terminalNo)
     q.bagla("CARIKOD", cariKod);
     q.bagla("TERMINALNO", terminalNo);
     q.ac();
-    if (q.bos())
+    if (q.bos()) {
+        emit yetkilerYuklendi();
         return;
+    }
     CariYetkileri &y = m_yetkiler;
     y.SIPARIS_GECME = q.deger("SIPARIS_GECME").toBool();
     y.ARAMA_YAPSIN = q.deger("ARAMA_YAPSIN").toBool();
@@ -264,6 +266,14 @@ void TDataListeModul::YetkiYukle(const QString &cariKod, int terminalNo)
     y.MIKTAR_GOSTERME = q.deger("MIKTAR_GOSTERME").toBool();
     m_kullanici.SiparisGecebilme = y.SIPARIS_GECME;
     m_kullanici.Aramayapsin = y.ARAMA_YAPSIN;
+    emit yetkilerYuklendi();
+}
+
+void TDataListeModul::TumYetkiler()
+{
+    m_yetkiler = CariYetkileri{};
+    m_kullanici.SiparisGecebilme = true;
+    m_kullanici.Aramayapsin = true;
     emit yetkilerYuklendi();
 }
 

@@ -61,6 +61,8 @@ public:
     int KullaniciGirisTest(const QString &kod, const QString &sifre, bool kontrol, int kullaniciTipi);
     // Loads the rights of a customer terminal into the user and yetkiler().
     void YetkiYukle(const QString &cariKod, int terminalNo);
+    // A representative works with every right, whatever a customer before him had.
+    void TumYetkiler();
     // Reopens dbSirket; on failure tells the user, ends the session and asks the window to close.
     bool BaglantiKontrol();
     // The connection settings of a banner thread (its own connection, application name "banner").
@@ -93,6 +95,8 @@ public:
 signals:
     // The connection was lost for good: the main window closes.
     void baglantiKoptu();
+    // The rights in force changed (a customer's were loaded, or a representative's set):
+    // every page that governs controls by them applies them again.
     void yetkilerYuklendi();
 
 private:

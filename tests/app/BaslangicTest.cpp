@@ -22,7 +22,6 @@
 #include <QTcpSocket>
 #include <QToolBar>
 #include <QToolButton>
-#include "session/YetkiUygulayici.h"
 #include "data/VarlikKanali.h"
 #include <QTimer>
 
@@ -398,10 +397,13 @@ TEST_F(BaslangicTest, StartAnnouncesPresenceAndStartsTheKeepAlive)
 }
 
 namespace {
-class YetkiKaydedenSayfa : public QWidget, public YetkiUygulayici
+class YetkiKaydedenSayfa : public QWidget
 {
 public:
-    void yetkileriUygula(const CariYetkileri &yetkiler) override { alinanlar << yetkiler; }
+    explicit YetkiKaydedenSayfa(TDataListeModul &veri)
+    {
+        connect(&veri, &TDataListeModul::yetkilerYuklendi, this, [this, &veri] { alinanlar << veri.yetkiler(); });
+    }
     QList<CariYetkileri> alinanlar;
 };
 }
@@ -416,7 +418,7 @@ TEST_F(BaslangicTest, RightsAreAppliedAtTheStartAndAfterAnAccountSwitch)
     Sorgu(baglanti, "INSERT INTO tb_cariyetki (CARI_KOD, TERMINAL_NO, POS_KULLANIM, MIKTAR_GOSTERME) VALUES ('C0001', 0, 0, 1)")
         .calistir();
     m_pencere->sayfaYerlestir("tabSanalPOS", new QWidget);
-    auto *sayfa = new YetkiKaydedenSayfa;
+    auto *sayfa = new YetkiKaydedenSayfa(*m_veri);
     m_pencere->sayfaYerlestir("tabStok", sayfa);
     girisYap("C0001", "1234");
     ASSERT_TRUE(baslat());

@@ -6,7 +6,6 @@
 #include "data/Sorgu.h"
 #include "session/Oturum.h"
 #include "session/TProgramUser.h"
-#include "session/YetkiUygulayici.h"
 #include "login/TStokBilgi.h"
 #include "ui/YardimciPencereler.h"
 #include "common/HataGunlugu.h"
@@ -420,11 +419,15 @@ TEST_F(TfrmListeMainTest, CurrentCustomerFillsTheNameBarAndTheStatusBar)
 }
 
 namespace {
-// A page that applies the rights to its own controls, as the grids do.
-class YetkiKaydedenSayfa : public QWidget, public YetkiUygulayici
+// A page that applies the rights to its own controls, as the grids do: it follows the
+// session's rights.
+class YetkiKaydedenSayfa : public QWidget
 {
 public:
-    void yetkileriUygula(const CariYetkileri &yetkiler) override { alinanlar << yetkiler; }
+    explicit YetkiKaydedenSayfa(TDataListeModul &veri)
+    {
+        connect(&veri, &TDataListeModul::yetkilerYuklendi, this, [this, &veri] { alinanlar << veri.yetkiler(); });
+    }
     QList<CariYetkileri> alinanlar;
 };
 
@@ -486,7 +489,7 @@ TEST_F(TfrmListeMainTest, CustomersRightsShowOrHideTheControlsTheyGovern)
     ASSERT_NO_FATAL_FAILURE(musteriGirisi(pencere, veri));
     pencere.sayfaYerlestir("tabFinans", yetkiliKontrollerSayfasi(sekmeler, {"btnYaslandirma"}));
     pencere.sayfaYerlestir("tabSanalPOS", yetkiliKontrollerSayfasi({"tabPos"}, {}));
-    auto *kendiUygulayan = new YetkiKaydedenSayfa;
+    auto *kendiUygulayan = new YetkiKaydedenSayfa(veri);
     pencere.sayfaYerlestir("tabStok", kendiUygulayan);
     pencere.dugmeGoster("btnSanalPos", true); // the settings' SanalPos
     pencere.show();
@@ -503,7 +506,6 @@ TEST_F(TfrmListeMainTest, CustomersRightsShowOrHideTheControlsTheyGovern)
                 .calistir();
         }
         veri.YetkiYukle("C1", 1);
-        pencere.yetkileriUygula();
         for (const QString &ad : hepsi) {
             const bool gorunur = ad == "btnSanalPos"          ? pencere.dugmeGorunurMu(ad)
                                  : ad.startsWith("tab")       ? sekmeGorunur(pencere, ad)
@@ -517,8 +519,7 @@ TEST_F(TfrmListeMainTest, CustomersRightsShowOrHideTheControlsTheyGovern)
     // A representative keeps every right, whatever a customer's row says.
     Sorgu(veri.dbSirket(), "INSERT INTO tb_cariyetki (CARI_KOD, TERMINAL_NO, POS_KULLANIM) VALUES ('C1', 0, 0)").calistir();
     veri.YetkiYukle("C1", 1);
-    pencere.kullanici().Plasiyermi = true;
-    pencere.yetkileriUygula();
+    veri.TumYetkiler(); // what the shell does for a representative
     EXPECT_TRUE(pencere.dugmeGorunurMu("btnSanalPos"));
     EXPECT_TRUE(sekmeGorunur(pencere, "tabPos"));
     EXPECT_TRUE(kendiUygulayan->alinanlar.last().POS_KULLANIM);
