@@ -139,11 +139,30 @@ protected:
             for (const Urun &u : m_urunler)
                 kodOlarak = kodOlarak || u.kodlar.contains(kod)
                             || std::any_of(u.oemler.begin(), u.oemler.end(), [&](const QString &o) { return o.contains(kod); });
-        QStringList kelimeler;
+        QStringList kelimeler, kisalar;
         for (const QString &k : katli.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-            if (k.size() >= 3 && !kodOlarak)
-                kelimeler << m_robot.value(k, k);
-        QList<const Urun *> tam, bas, diger;
+            if (!kodOlarak)
+                (k.size() >= 3 ? kelimeler : kisalar) << (k.size() >= 3 ? m_robot.value(k, k) : k);
+        // A short word starts a word of the keys, or is anywhere in the codes.
+        auto kisaVar = [](const Urun &u, const QString &k) {
+            if (u.arama.startsWith(k) || u.kodlar.contains(k))
+                return true;
+            for (const QChar ayrac : QStringLiteral(" -./("))
+                if (u.arama.contains(ayrac + k))
+                    return true;
+            return false;
+        };
+        // The manufacturer code or an OEM number is the code, or starts with it.
+        auto digerKod = [&](const Urun &u, bool tamMi) {
+            if (kod.size() < 3)
+                return false;
+            const QString uretici = u.kodlar.section(u'|', 1);
+            if (tamMi ? uretici == kod : uretici.startsWith(kod))
+                return true;
+            return std::any_of(u.oemler.begin(), u.oemler.end(),
+                               [&](const QString &o) { return tamMi ? o == kod : o.startsWith(kod); });
+        };
+        QList<const Urun *> tam, bas, digerBas, diger;
         for (const Urun &u : m_urunler) {
             if (!u.aktif || (filtre && !filtre(u)))
                 continue;
@@ -151,7 +170,7 @@ protected:
                 diger << &u;
                 continue;
             }
-            if (!kod.isEmpty() && u.kodlar.startsWith(kod + u'|')) {
+            if (!kod.isEmpty() && (u.kodlar.startsWith(kod + u'|') || digerKod(u, true))) {
                 tam << &u;
                 continue;
             }
@@ -159,20 +178,27 @@ protected:
                 bas << &u;
                 continue;
             }
-            bool hepsi = !kelimeler.isEmpty();
+            if (!kod.isEmpty() && digerKod(u, false)) {
+                digerBas << &u;
+                continue;
+            }
+            bool hepsi = !kelimeler.isEmpty() || !kisalar.isEmpty();
             for (const QString &k : std::as_const(kelimeler)) {
                 const QString ka = ayraclarsiz(k);
                 hepsi = hepsi && (u.arama.contains(k) || (ka.size() >= 3 && kodda(u, ka)));
             }
+            for (const QString &k : std::as_const(kisalar))
+                hepsi = hepsi && kisaVar(u, k);
             if (kodOlarak ? kodda(u, kod) : hepsi)
                 diger << &u;
         }
         auto anahtarla = [](const Urun *a, const Urun *b) { return a->kodlar < b->kodlar; };
         std::sort(tam.begin(), tam.end(), anahtarla);
         std::sort(bas.begin(), bas.end(), anahtarla);
+        std::sort(digerBas.begin(), digerBas.end(), anahtarla);
         std::sort(diger.begin(), diger.end(), [](const Urun *a, const Urun *b) { return a->kod < b->kod; });
         QStringList sonuc;
-        for (const auto *liste : {&tam, &bas, &diger})
+        for (const auto *liste : {&tam, &bas, &digerBas, &diger})
             for (const Urun *u : *liste)
                 sonuc << u->kod;
         return sonuc;
@@ -239,6 +265,7 @@ TEST_P(ListeProsedurleriTest, QuickSearchFindsEveryMatchInRankOrder)
         QStringList ilkler;  // the first rows, in this order
         QStringList icinde;  // also listed
         int enAz = 1;        // at least this many rows (0: none expected)
+        QStringList disinda; // never listed
     } durumlar[] = {
         {"zx-100", {"ZX-100", "ZX-1001", "ZX-1002"}, {"AB-ZX100"}},
         {"ZX100", {"ZX-100", "ZX-1001", "ZX-1002"}, {"AB-ZX100"}},
@@ -265,6 +292,19 @@ TEST_P(ListeProsedurleriTest, QuickSearchFindsEveryMatchInRankOrder)
         {"kayış 7701476999", {}, {"QQ-7"}},     // one word in the name, the other an OEM number
         {oem, {}, {"DEN-DSP007919"}},
         {"zx", {}, {"ZX-100", "ZX-1001", "ZX-1002"}},
+        // Short words narrow the result: a word's start in the name, or a fragment of a code.
+        {"fren diski ön egea", {}, {}, 0, {"VAL-008210"}}, // only rear discs for that car
+        {"fren diski arka egea", {}, {"VAL-008210"}},
+        {"AMPUL H7", {}, {"VAL-007919"}, 1, {"VAL-007931"}}, // not the H4 bulbs
+        {"H7", {}, {"VAL-007919", "HEL-1EL000007919"}},
+        {"ön", {}, {}},
+        {"qq 7", {"QQ-7"}, {}},
+        // The manufacturer code or an OEM number typed exactly comes first, then the codes
+        // that start with the text.
+        {"098-600-847-7", {"BSH-0986008477"}, {}},
+        {"008186", {"FEB-008186", "VAL-008186"}, {"MEY-0089008186"}},
+        {"7701 476999", {"QQ-7"}, {}},
+        {"zx 100", {"ZX-100", "ZX-1001", "ZX-1002"}, {"AB-ZX100"}},
     };
     for (const int siniri : {0, 1}) {
         listeToplamaSiniriAyarla(siniri);
@@ -279,6 +319,8 @@ TEST_P(ListeProsedurleriTest, QuickSearchFindsEveryMatchInRankOrder)
             EXPECT_EQ(fark(bulunan.mid(0, d.ilkler.size()), d.ilkler), "");
             for (const QString &k : d.icinde)
                 EXPECT_TRUE(bulunan.contains(k)) << k.toStdString();
+            for (const QString &k : d.disinda)
+                EXPECT_FALSE(bulunan.contains(k)) << k.toStdString();
         }
     }
     // Folding and the search robot: the same products whichever way the word is written.

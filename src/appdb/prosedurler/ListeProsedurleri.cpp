@@ -49,6 +49,8 @@ constexpr int varsayilanToplamaSiniri = 15000;
 std::atomic<int> toplamaSiniri{varsayilanToplamaSiniri};
 // Trigram indexes need three characters; a shorter word would match nearly everything.
 constexpr int enKisaKelime = 3;
+// What may stand before a word in ARAMA_ANAHTARI: a short word is matched only at a word's start.
+constexpr char16_t kelimeAyraclari[] = {u' ', u'-', u'.', u'/', u'('};
 // An equivalence group has a handful of members: the guess for how many products one
 // code found in a group brings along.
 constexpr int grupBuyuklugu = 5;
@@ -466,8 +468,13 @@ public:
         if (!m_kodYolu) {
             QStringList gorulen;
             for (const QString &parca : parcalar) {
-                if (karakterSayisi(parca) < enKisaKelime)
+                if (karakterSayisi(parca) < enKisaKelime) {
+                    // Too short for the text index ("ön", "H7"): it still narrows the result,
+                    // checked on every candidate.
+                    if (!m_kisalar.contains(parca))
+                        m_kisalar << parca;
                     continue;
+                }
                 const QString kelime = robot(parca);
                 if (gorulen.contains(kelime))
                     continue;
@@ -477,16 +484,83 @@ public:
             }
             say();
         }
-        m_toplanir = tahmin() < toplamaSiniri.load();
+        // Only short words: nothing for the index to gather from, the products are scanned.
+        m_toplanir = (m_kodYolu || !m_surucu.isEmpty()) && tahmin() < toplamaSiniri.load();
+        // The manufacturer codes and OEM numbers that hold the text as a whole code, for the
+        // ranking (exact, then starting with it).
+        if (karakterSayisi(m_kod) >= enKisaKelime) {
+            m_ureticide = m_indeks->kodSay(ureticiOneki());
+            m_oemOnek = m_kodYolu ? m_oemde : m_indeks->oemSay(m_kod);
+        }
     }
 
     // Nothing can match: neither a word nor a code to look for.
-    bool bos() const { return m_kod.isEmpty() && m_kelimeler.isEmpty(); }
+    bool bos() const { return m_kod.isEmpty() && m_kelimeler.isEmpty() && m_kisalar.isEmpty(); }
     // The text without separators, compared with the codes for the ranking.
     const QString &kod() const { return m_kod; }
     // Whether anything but a code prefix can match.
-    bool sonSiraVar() const { return (!m_kelimeler.isEmpty() && !m_kelimelerBos) || m_kodYolu; }
+    bool sonSiraVar() const
+    {
+        return m_kodYolu || (!m_kelimelerBos && (!m_kelimeler.isEmpty() || !m_kisalar.isEmpty()));
+    }
     bool toplanir() const { return m_toplanir; }
+
+    // Whether a manufacturer code or an OEM number may hold the text as a whole code.
+    bool digerKodlardaVar() const { return m_ureticide + m_oemOnek > 0; }
+
+    // The manufacturer code or an OEM number of the product a is the text exactly.
+    QString digerKodTam(const QString &a)
+    {
+        QStringList yollar;
+        if (m_ureticide > 0)
+            yollar << QStringLiteral("RIGHT(%1.KOD_ANAHTARI, %2) = %3")
+                          .arg(a)
+                          .arg(karakterSayisi(m_kod) + 1)
+                          .arg(m_d.ekle(QStringLiteral("ARAMA_KOD"), ureticiOneki()));
+        if (m_oemOnek > 0)
+            yollar << m_l.varMi(QStringLiteral("SELECT 1 FROM tb_stokoem o WHERE o.STOK_KODU = %1.STOK_KODU"
+                                               " AND o.OEM_ANAHTARI = %2")
+                                    .arg(a, m_d.ekle(QStringLiteral("ARAMA_KOD"), m_kod)));
+        return yollar.isEmpty() ? QStringLiteral("1 = 0") : QStringLiteral("(%1)").arg(yollar.join(QStringLiteral(" OR ")));
+    }
+
+    // The manufacturer code or an OEM number of the product a starts with the text.
+    QString digerKodBasliyor(const QString &a)
+    {
+        QStringList yollar;
+        if (m_ureticide > 0)
+            yollar << m_l.icerir(a + QLatin1String(".KOD_ANAHTARI"), m_d.ekle(QStringLiteral("ARAMA_KOD"), ureticiOneki()));
+        if (m_oemOnek > 0)
+            yollar << m_l.varMi(QStringLiteral("SELECT 1 FROM tb_stokoem o WHERE o.STOK_KODU = %1.STOK_KODU"
+                                               " AND LEFT(o.OEM_ANAHTARI, %2) = %3")
+                                    .arg(a)
+                                    .arg(karakterSayisi(m_kod))
+                                    .arg(m_d.ekle(QStringLiteral("ARAMA_KOD"), m_kod)));
+        return yollar.isEmpty() ? QStringLiteral("1 = 0") : QStringLiteral("(%1)").arg(yollar.join(QStringLiteral(" OR ")));
+    }
+
+    // The keys of the products whose manufacturer code or OEM number holds the text (a
+    // superset of digerKodBasliyor), from the text indexes.
+    QString digerKodAdaylari() const
+    {
+        QStringList kumeler;
+        if (m_ureticide > 0)
+            kumeler << m_indeks->kodKumesi({ureticiOneki()});
+        if (m_oemOnek > 0)
+            kumeler << m_indeks->oemKumesi({m_kod});
+        return kumeler.join(QStringLiteral(" UNION "));
+    }
+
+    // The keys of the products whose stock code is the text exactly, or whose other codes
+    // may be: the candidates of the first rank.
+    QString tamAdaylari(const QString &tam, const QString &tamUst) const
+    {
+        QString kume = QStringLiteral("SELECT %1 FROM TB_STOKSABIT t WHERE t.KOD_ANAHTARI >= %2 AND t.KOD_ANAHTARI < %3")
+                           .arg(m_l.satirAnahtari(QStringLiteral("t"), QStringLiteral("STOK_KODU")), tam, tamUst);
+        if (digerKodlardaVar())
+            kume += QStringLiteral(" UNION ") + digerKodAdaylari();
+        return kume;
+    }
 
     // The condition that a product (alias a) matches, on its keys alone (the columns of
     // ix_stoksabit_sira), so a scan can check it without reading the row.
@@ -494,7 +568,7 @@ public:
     {
         if (m_kodYolu)
             return QStringLiteral("(%1)").arg(kodKosulu(a, m_kod, m_kodda, m_oemde));
-        if (m_kelimeler.isEmpty() || m_kelimelerBos)
+        if (m_kelimelerBos || (m_kelimeler.isEmpty() && m_kisalar.isEmpty()))
             return QStringLiteral("1 = 0");
         // The rarest word first: on most rows of a scan its check fails and ends the others.
         QList<const Kelime *> sirali;
@@ -504,6 +578,8 @@ public:
         QStringList kelimeler;
         for (const Kelime *k : std::as_const(sirali))
             kelimeler << QLatin1Char('(') + kelimeKosulu(a, *k) + QLatin1Char(')');
+        for (const QString &k : std::as_const(m_kisalar))
+            kelimeler << QLatin1Char('(') + kisaKelimeKosulu(a, k) + QLatin1Char(')');
         return QStringLiteral("(%1)").arg(kelimeler.join(QStringLiteral(" AND ")));
     }
 
@@ -608,6 +684,25 @@ private:
         return yollar.join(QStringLiteral(" OR "));
     }
 
+    // A short word in the product a: the start of a word of its keys (after a blank or a
+    // separator: "ÖN" in "FREN DISKI ON", "H7" in "AMPUL H7"), or anywhere in its codes.
+    // Anywhere in the name would let "ON" match every "MONTAJ" and "BALON".
+    QString kisaKelimeKosulu(const QString &a, const QString &kelime)
+    {
+        const QString anahtar = a + QLatin1String(".ARAMA_ANAHTARI");
+        QStringList yollar{QStringLiteral("LEFT(%1, %2) = %3")
+                               .arg(anahtar)
+                               .arg(karakterSayisi(kelime))
+                               .arg(m_d.ekle(QStringLiteral("ARAMA_KISA"), kelime))};
+        for (const char16_t ayrac : kelimeAyraclari)
+            yollar << m_l.icerir(anahtar, m_d.ekle(QStringLiteral("ARAMA_KISA"), QChar(ayrac) + kelime));
+        yollar << m_l.icerir(a + QLatin1String(".KOD_ANAHTARI"), m_d.ekle(QStringLiteral("ARAMA_KISA"), kelime));
+        return yollar.join(QStringLiteral(" OR "));
+    }
+
+    // The manufacturer code's part of KOD_ANAHTARI starts with the text.
+    QString ureticiOneki() const { return QLatin1Char('|') + m_kod; }
+
     QString kodKosulu(const QString &a, const QString &kod, int kodda, int oemde)
     {
         // The counts are exact at zero (the indexes find a superset): a key no product's
@@ -634,9 +729,13 @@ private:
     std::unique_ptr<AdayIndeksi> m_indeks;
     QString m_kod;
     QList<Kelime> m_kelimeler;
+    QStringList m_kisalar; // words below enKisaKelime characters, folded
     bool m_kelimelerBos = false;
     bool m_kodYolu = false; // the text is a code typed with separators
     int m_kodda = 0, m_oemde = 0;
+    // Manufacturer codes starting with the text and OEM numbers holding it (counted as the
+    // index counts; exact at zero).
+    int m_ureticide = 0, m_oemOnek = 0;
     QList<const Kelime *> m_surucu; // the words the candidates are gathered from
     long long m_surucuTahmini = 0;
     bool m_toplanir = false;
@@ -949,22 +1048,41 @@ private:
         QStringList sonKosullar = m_filtreler;
         const QString kod = arama.kod();
         if (!kod.isEmpty()) {
-            // The code typed exactly (KOD_ANAHTARI is the code without separators, then '|'),
-            // then the codes that start with the text, each in the order of the index.
+            // The code typed exactly (KOD_ANAHTARI is the code without separators, then '|',
+            // then the manufacturer code), the manufacturer code or an OEM number typed
+            // exactly; then the stock codes that start with the text, in the order of the
+            // index; then the manufacturer codes and OEM numbers that start with it.
             const int n = karakterSayisi(kod);
             const QString tam = m_d.ekle(QStringLiteral("LISTE_KOD"), kod + QLatin1Char('|'));
             const QString tamUst = m_d.ekle(QStringLiteral("LISTE_KOD"), kod + QLatin1Char('}'));
             const QString bas = m_d.ekle(QStringLiteral("LISTE_KOD"), kod);
             const QString tamMi = QStringLiteral("LEFT(s.KOD_ANAHTARI, %1) = %2").arg(n + 1).arg(tam);
             const QString basliyor = QStringLiteral("LEFT(s.KOD_ANAHTARI, %1) = %2").arg(n).arg(bas);
-            QStringList birinci{QStringLiteral("s.KOD_ANAHTARI >= %1").arg(tam),
-                                QStringLiteral("s.KOD_ANAHTARI < %1").arg(tamUst), tamMi};
+            const bool digerleri = arama.digerKodlardaVar();
+            const QString anahtar = m_l.satirAnahtari(QStringLiteral("s"), QStringLiteral("STOK_KODU"));
+            QStringList birinci;
+            if (digerleri)
+                birinci << QStringLiteral("%1 IN (%2)").arg(anahtar, arama.tamAdaylari(tam, tamUst))
+                        << QStringLiteral("(%1 OR %2)").arg(tamMi, arama.digerKodTam(QStringLiteral("s")));
+            else
+                birinci << QStringLiteral("s.KOD_ANAHTARI >= %1").arg(tam) << QStringLiteral("s.KOD_ANAHTARI < %1").arg(tamUst)
+                        << tamMi;
             QStringList ikinci{QStringLiteral("s.KOD_ANAHTARI >= %1").arg(bas), basliyor,
                                QStringLiteral("NOT (%1)").arg(tamMi)};
+            if (digerleri)
+                ikinci << QStringLiteral("NOT %1").arg(arama.digerKodTam(QStringLiteral("s")));
             if (const QString ust = ustSinir(kod); !ust.isEmpty())
                 ikinci << QStringLiteral("s.KOD_ANAHTARI < %1").arg(m_d.ekle(QStringLiteral("LISTE_KOD"), ust));
             uyeler << uye(1, QStringLiteral("s.KOD_ANAHTARI"), QStringLiteral("TB_STOKSABIT s"), birinci + m_filtreler)
                    << uye(2, QStringLiteral("s.KOD_ANAHTARI"), QStringLiteral("TB_STOKSABIT s"), ikinci + m_filtreler);
+            if (digerleri) {
+                const QStringList ucuncu{QStringLiteral("%1 IN (%2)").arg(anahtar, arama.digerKodAdaylari()),
+                                         arama.digerKodBasliyor(QStringLiteral("s")),
+                                         QStringLiteral("NOT (%1)").arg(basliyor),
+                                         QStringLiteral("NOT %1").arg(arama.digerKodTam(QStringLiteral("s")))};
+                uyeler << uye(2, QStringLiteral("s.KOD_ANAHTARI"), QStringLiteral("TB_STOKSABIT s"), ucuncu + m_filtreler);
+                sonKosullar.prepend(QStringLiteral("NOT %1").arg(arama.digerKodBasliyor(QStringLiteral("s"))));
+            }
             sonKosullar.prepend(QStringLiteral("NOT (%1)").arg(basliyor));
         }
         if (!arama.sonSiraVar())
@@ -976,7 +1094,7 @@ private:
             uyeler << uye(3, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"), sonKosullar);
             return uyeler;
         }
-        // A match on the product a, apart from the codes that start with the text.
+        // A match on the product a, apart from the products of the first two ranks.
         auto eslesir = [&](const QString &a) {
             QString kosul = arama.kosul(a);
             if (!kod.isEmpty())
@@ -984,6 +1102,8 @@ private:
                              .arg(a)
                              .arg(karakterSayisi(kod))
                              .arg(m_d.ekle(QStringLiteral("LISTE_KOD"), kod));
+            if (arama.digerKodlardaVar())
+                kosul += QStringLiteral(" AND NOT %1").arg(arama.digerKodBasliyor(a));
             return kosul;
         };
         uyeler << m_okuma.sonSira(arama.toplanir(), [&arama] { return arama.adaylar(); }, eslesir, m_filtreler);
