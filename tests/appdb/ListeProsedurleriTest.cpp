@@ -3,6 +3,7 @@
 #include "appdb/prosedurler/ListeProsedurleri.h"
 #include "appdb/prosedurler/StokProsedurleri.h"
 #include "catalogue/ListeSorgusu.h"
+#include "data/VeritabaniHatasi.h"
 
 #include <QDate>
 #include <QHash>
@@ -206,9 +207,12 @@ protected:
 
     // The rows of the search page's statement, its parameters as the page binds them.
     QList<QSqlRecord> liste(const QString &metin, const QVariantMap &kriterler = {}, const QString &cari = "C0001",
-                            QStringView proc = ListeProcListe)
+                            QStringView proc = ListeProcListe, const ListeSiralamasi &siralama = {})
     {
-        Sorgu q(baglanti(), listeIfadesi(proc));
+        Sorgu q(baglanti(), siralama.varsayilan() ? listeIfadesi(proc) : siraliListeIfadesi(proc));
+        if (!siralama.varsayilan())
+            for (const ListeParametresi &p : siralamaParametreleri(siralama))
+                q.bagla(p.ad, p.deger);
         for (const char *ad : {"MARKA", "ANAGRUP", "ALTGRUP1", "ALTGRUP2", "ARACMARKA", "ARACMODEL", "MUADIL",
                                "TAMAMLAYICI", "STOKDURUM"})
             q.bagla(QLatin1String(ad), kriterler.value(QLatin1String(ad), QString()).toString());
@@ -327,6 +331,86 @@ TEST_P(ListeProsedurleriTest, QuickSearchFindsEveryMatchInRankOrder)
     EXPECT_EQ(fark(kodlar(liste("fıltre")), kodlar(liste("FİLTRE"))), "");
     EXPECT_EQ(fark(kodlar(liste("þanzýman")), kodlar(liste("Şanzıman"))), "");
     EXPECT_EQ(fark(kodlar(liste("baleta")), kodlar(liste("balata"))), "");
+}
+
+// The grid's header order and its jump to the end: the same rows in the column's order on
+// the server, and the last rows of that order alone.
+TEST_P(ListeProsedurleriTest, ResultComesInTheOrderAskedAndItsLastRowsAlone)
+{
+    const QString metin = QStringLiteral("fren");
+    const QList<QSqlRecord> varsayilan = liste(metin);
+    ASSERT_GT(varsayilan.size(), 10);
+    const QStringList kodlarVarsayilan = kodlar(varsayilan);
+    QStringList yerler;
+    QVariantMap p;
+    for (int i = 0; i < kodlarVarsayilan.size(); ++i) {
+        yerler << QStringLiteral(":K%1").arg(i);
+        p.insert(QStringLiteral("K%1").arg(i), kodlarVarsayilan[i]);
+    }
+    // The engine's own order of the same products by a product-card expression.
+    auto kartSirasi = [&](const QString &ifade, bool azalan) {
+        const QString yon = azalan ? QStringLiteral(" DESC") : QString();
+        QStringList l;
+        for (const QSqlRecord &r : satirlar(QStringLiteral("SELECT STOK_KODU FROM TB_STOKSABIT WHERE STOK_KODU IN (%1)"
+                                                           " ORDER BY %2%3, STOK_KODU%3")
+                                                .arg(yerler.join(u','), ifade, yon),
+                                            p))
+            l << r.value(0).toString();
+        return l;
+    };
+    // A figure: its values as numbers, ties in the engine's order of the codes.
+    const QStringList kodSirasi = kartSirasi(QStringLiteral("STOK_KODU"), false);
+    auto rakamSirasi = [&](const char *alan, bool azalan) {
+        QList<QPair<double, QString>> l;
+        for (const QSqlRecord &r : varsayilan)
+            l << qMakePair(r.value(QLatin1String(alan)).toDouble(), r.value("stok_kodu").toString());
+        std::sort(l.begin(), l.end(), [&](const auto &a, const auto &b) {
+            if (a.first != b.first)
+                return azalan ? a.first > b.first : a.first < b.first;
+            return azalan ? kodSirasi.indexOf(a.second) > kodSirasi.indexOf(b.second)
+                          : kodSirasi.indexOf(a.second) < kodSirasi.indexOf(b.second);
+        });
+        QStringList k;
+        for (const auto &x : l)
+            k << x.second;
+        return k;
+    };
+    const struct
+    {
+        QString alan;
+        bool azalan;
+        QStringList beklenen;
+    } durumlar[] = {
+        {"", false, kodlarVarsayilan}, // the ranks
+        {"stok_kodu", true, kartSirasi("STOK_KODU", true)},
+        {"stok_adi", false, kartSirasi("STOK_ADI", false)},
+        {"STOK_ADI", true, kartSirasi("STOK_ADI", true)},
+        {"uretici_kodu", false, kartSirasi("COALESCE(URETICI_KODU, '')", false)},
+        {"LISTE_FIAT", true, rakamSirasi("LISTE_FIAT", true)},
+        {"stok_bakiye", false, rakamSirasi("stok_bakiye", false)},
+        {"netmaliyet", false, rakamSirasi("netmaliyet", false)},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(d.alan, d.azalan ? "desc" : "asc").toStdString());
+        EXPECT_EQ(fark(kodlar(liste(metin, {}, "C0001", ListeProcListe, {d.alan, d.azalan, 0})), d.beklenen), "");
+        for (const int son : {1, 7})
+            EXPECT_EQ(fark(kodlar(liste(metin, {}, "C0001", ListeProcListe, {d.alan, d.azalan, son})), d.beklenen.mid(d.beklenen.size() - son)),
+                      "")
+                << "last " << son;
+        // More rows asked for than there are: all of them.
+        EXPECT_EQ(fark(kodlar(liste(metin, {}, "C0001", ListeProcListe, {d.alan, d.azalan, 100000})), d.beklenen), "");
+    }
+    // The rows carry the same figures whichever order brought them.
+    const QList<QSqlRecord> son = liste(metin, {}, "C0001", ListeProcListe, {"", false, 3});
+    ASSERT_EQ(son.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        for (const char *alan : {"stok_kodu", "LISTE_FIAT", "netmaliyet", "stok_durum", "STOKICON"})
+            EXPECT_EQ(son[i].value(alan), varsayilan[varsayilan.size() - 3 + i].value(alan)) << alan;
+    // The catalogue view orders alike; a name that is no column of the result is refused.
+    EXPECT_EQ(fark(kodlar(liste(metin, {}, "C0001", ListeProcKatalog, {"stok_adi", false, 0})), kartSirasi("STOK_ADI", false)),
+              "");
+    for (const char *yanlis : {"STOKICON", "STOK_IMG", "stok_adi; DROP TABLE TB_STOKSABIT", "1"})
+        EXPECT_THROW(liste(metin, {}, "C0001", ListeProcListe, {QLatin1String(yanlis), false, 0}), VeritabaniHatasi) << yanlis;
 }
 
 // The text index follows the products and OEM numbers as they change.

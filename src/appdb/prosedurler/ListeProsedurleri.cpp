@@ -5,10 +5,12 @@
 #include "data/Baglanti.h"
 #include "data/MotorLehcesi.h"
 #include "data/Prosedur.h"
+#include "data/VeritabaniHatasi.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <atomic>
@@ -489,8 +491,12 @@ public:
         // The manufacturer codes and OEM numbers that hold the text as a whole code, for the
         // ranking (exact, then starting with it).
         if (karakterSayisi(m_kod) >= enKisaKelime) {
-            m_ureticide = m_indeks->kodSay(ureticiOneki());
-            m_oemOnek = m_kodYolu ? m_oemde : m_indeks->oemSay(m_kod);
+            // What the word counts already say is not counted again: a text of one word is
+            // that code, and a manufacturer code holding it is in the codes.
+            const Kelime *tek = m_kelimeler.size() == 1 && m_kelimeler.first().kod == m_kod ? &m_kelimeler.first() : nullptr;
+            const bool koddaYok = m_kodYolu ? m_kodda == 0 : tek && (tek->dogrudan == 0 || tek->kodda == 0);
+            m_ureticide = koddaYok ? 0 : m_indeks->kodSay(ureticiOneki());
+            m_oemOnek = m_kodYolu ? m_oemde : tek ? tek->oemde : m_indeks->oemSay(m_kod);
         }
     }
 
@@ -821,6 +827,16 @@ QStringList stokTasinanlari()
     return l;
 }
 
+// The ranks of a search's rows (SIRA), in their order.
+namespace Rank {
+enum : int {
+    Tam = 1,              // a code typed exactly: the stock code, the manufacturer code, an OEM number
+    KodBasliyor = 2,      // stock codes starting with the text
+    DigerKodBasliyor = 3, // manufacturer codes and OEM numbers starting with it
+    Diger = 4,            // every other match, by stock code
+};
+}
+
 // One rank member: SIRA, SIRALAMA (its order), the product columns of s.
 QString uye(int sira, const QString &siralama, const QString &kaynak, const QStringList &kosullar)
 {
@@ -869,14 +885,14 @@ public:
         if (toplanir) {
             // The candidates' codes that match, as a sorted set (an ephemeral index); the
             // rows are read in its order, each when it is reached.
-            return uye(3, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"),
+            return uye(Rank::Diger, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"),
                        QStringList{QStringLiteral("s.STOK_KODU IN (SELECT k.STOK_KODU FROM TB_STOKSABIT k"
                                                   " WHERE k.rowid IN (%1) AND %2)")
                                        .arg(adaylar(), eslesir(QStringLiteral("k")))}
                            + filtreler);
         }
         // The match is checked on the index entries; a row is read only when it matches.
-        return uye(3, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s INDEXED BY ix_stoksabit_sira"),
+        return uye(Rank::Diger, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s INDEXED BY ix_stoksabit_sira"),
                    QStringList{eslesir(QStringLiteral("s"))} + filtreler);
     }
 
@@ -919,7 +935,7 @@ public:
                                          .arg(adaylar(), eslesir(QStringLiteral("k")))
                                    : QStringLiteral("SELECT k.STOK_KODU AS KOD FROM TB_STOKSABIT k WHERE %1 ORDER BY k.STOK_KODU")
                                          .arg(eslesir(QStringLiteral("k")));
-        return uye(3, QStringLiteral("kk.KOD"),
+        return uye(Rank::Diger, QStringLiteral("kk.KOD"),
                    QStringLiteral("(%1) kk CROSS JOIN LATERAL (SELECT * FROM TB_STOKSABIT t"
                                   " WHERE t.STOK_KODU = kk.KOD OFFSET 0) s")
                        .arg(kodlar),
@@ -964,18 +980,18 @@ public:
         filtreler();
         QStringList uyeler;
         if (m_hicbiri) {
-            uyeler << uye(3, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"), {QStringLiteral("1 = 0")});
+            uyeler << uye(Rank::Diger, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"), {QStringLiteral("1 = 0")});
         } else if (const QString metin = m_b.girdi(QStringLiteral("METIN")).toString(); !metin.trimmed().isEmpty()) {
             HizliArama arama(m_b, m_d, metin);
             uyeler = metinUyeleri(arama);
         } else {
             // No text: the criteria alone; the engine picks its index (a key or a list is a
             // handful of rows, a brand or a category is sorted).
-            uyeler << uye(3, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"), m_filtreler);
+            uyeler << uye(Rank::Diger, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"), m_filtreler);
         }
         const QString urunler = uyeler.join(QStringLiteral("\nUNION ALL\n"));
         if (!m_sayim) {
-            m_b.sonuc(sonSelect(urunler), m_d.harita());
+            m_b.sonuc(siraliSonuc(urunler), m_d.harita());
             return;
         }
         // Counting needs the figures only where a criterion is on them (campaign, stock state).
@@ -1043,7 +1059,7 @@ private:
     QStringList metinUyeleri(HizliArama &arama)
     {
         if (arama.bos())
-            return {uye(3, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"), {QStringLiteral("1 = 0")})};
+            return {uye(Rank::Diger, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"), {QStringLiteral("1 = 0")})};
         QStringList uyeler;
         QStringList sonKosullar = m_filtreler;
         const QString kod = arama.kod();
@@ -1073,14 +1089,14 @@ private:
                 ikinci << QStringLiteral("NOT %1").arg(arama.digerKodTam(QStringLiteral("s")));
             if (const QString ust = ustSinir(kod); !ust.isEmpty())
                 ikinci << QStringLiteral("s.KOD_ANAHTARI < %1").arg(m_d.ekle(QStringLiteral("LISTE_KOD"), ust));
-            uyeler << uye(1, QStringLiteral("s.KOD_ANAHTARI"), QStringLiteral("TB_STOKSABIT s"), birinci + m_filtreler)
-                   << uye(2, QStringLiteral("s.KOD_ANAHTARI"), QStringLiteral("TB_STOKSABIT s"), ikinci + m_filtreler);
+            uyeler << uye(Rank::Tam, QStringLiteral("s.KOD_ANAHTARI"), QStringLiteral("TB_STOKSABIT s"), birinci + m_filtreler)
+                   << uye(Rank::KodBasliyor, QStringLiteral("s.KOD_ANAHTARI"), QStringLiteral("TB_STOKSABIT s"), ikinci + m_filtreler);
             if (digerleri) {
                 const QStringList ucuncu{QStringLiteral("%1 IN (%2)").arg(anahtar, arama.digerKodAdaylari()),
                                          arama.digerKodBasliyor(QStringLiteral("s")),
                                          QStringLiteral("NOT (%1)").arg(basliyor),
                                          QStringLiteral("NOT %1").arg(arama.digerKodTam(QStringLiteral("s")))};
-                uyeler << uye(2, QStringLiteral("s.KOD_ANAHTARI"), QStringLiteral("TB_STOKSABIT s"), ucuncu + m_filtreler);
+                uyeler << uye(Rank::DigerKodBasliyor, QStringLiteral("s.KOD_ANAHTARI"), QStringLiteral("TB_STOKSABIT s"), ucuncu + m_filtreler);
                 sonKosullar.prepend(QStringLiteral("NOT %1").arg(arama.digerKodBasliyor(QStringLiteral("s"))));
             }
             sonKosullar.prepend(QStringLiteral("NOT (%1)").arg(basliyor));
@@ -1091,7 +1107,7 @@ private:
         if (m_secici) {
             // A key or a list among the criteria: a handful of products, whatever the text.
             sonKosullar.prepend(arama.kosul(QStringLiteral("s")));
-            uyeler << uye(3, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"), sonKosullar);
+            uyeler << uye(Rank::Diger, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"), sonKosullar);
             return uyeler;
         }
         // A match on the product a, apart from the products of the first two ranks.
@@ -1108,6 +1124,72 @@ private:
         };
         uyeler << m_okuma.sonSira(arama.toplanir(), [&arama] { return arama.adaylar(); }, eslesir, m_filtreler);
         return uyeler;
+    }
+
+    // The result in the order asked for: by the column SIRALA (AZALAN: descending), by the
+    // ranks without it; only its last SON rows when SON is above 0, still in that order, so
+    // that the end of a long result comes without the rows before it. Products are ordered
+    // before their figures are worked out wherever the column is one of the product card's;
+    // a figure column orders the whole result. The stock code breaks ties: the order is
+    // total, and the last rows are exactly the end of the same order.
+    QString siraliSonuc(const QString &urunler)
+    {
+        const QString alan = girdi("SIRALA").toString().trimmed();
+        const bool azalan = girdi("AZALAN").toBool();
+        const int son = girdi("SON").toInt();
+        if (alan.isEmpty() && son <= 0)
+            return sonSelect(urunler);
+        QStringList duz, ters;
+        auto terim = [&](const QString &ifade, bool ters_) {
+            duz << ifade + (ters_ ? QStringLiteral(" DESC") : QString());
+            ters << ifade + (ters_ ? QString() : QStringLiteral(" DESC"));
+        };
+        // SELECT * of kaynak (alias t) in the order, or its last rows in the order.
+        auto sirala = [&](const QString &kaynak, const QString &t) {
+            if (son <= 0)
+                return QStringLiteral("SELECT * FROM (%1) %2 ORDER BY %3").arg(kaynak, t, duz.join(QStringLiteral(", ")));
+            return QStringLiteral("SELECT * FROM (SELECT * FROM (%1) %2 ORDER BY %3 LIMIT %4) %2 ORDER BY %5")
+                .arg(kaynak, t, ters.join(QStringLiteral(", ")))
+                .arg(son)
+                .arg(duz.join(QStringLiteral(", ")));
+        };
+        if (alan.isEmpty()) {
+            for (const char *k : {"u.SIRA", "u.SIRALAMA", "u.STOK_KODU"})
+                terim(QLatin1String(k), false);
+            return sonSelect(sirala(urunler, QStringLiteral("u")));
+        }
+        if (const QString kart = kartSiralamasi(alan); !kart.isEmpty()) {
+            terim(kart, azalan);
+            terim(QStringLiteral("u.STOK_KODU"), azalan);
+            return sonSelect(sirala(urunler, QStringLiteral("u")));
+        }
+        const QString sonuc = sonSelect(urunler);
+        if (!m_siralanabilir.contains(alan.toLower()))
+            throw VeritabaniHatasi(QStringLiteral("Invalid column name '%1'.").arg(alan));
+        terim(QStringLiteral("z.") + alan, azalan);
+        terim(QStringLiteral("z.stok_kodu"), azalan);
+        return sirala(sonuc, QStringLiteral("z"));
+    }
+
+    // A result column that the product card gives, as an expression on the ranked products
+    // u; empty for a figure. Texts without a value sort as empty ones on both engines.
+    static QString kartSiralamasi(const QString &alan)
+    {
+        static const QHash<QString, QString> kart{
+            {QStringLiteral("stok_kodu"), QStringLiteral("u.STOK_KODU")},
+            {QStringLiteral("stok_adi"), QStringLiteral("u.STOK_ADI")},
+            {QStringLiteral("uretici_kodu"), QStringLiteral("COALESCE(u.URETICI_KODU, '')")},
+            {QStringLiteral("marka"), QStringLiteral("COALESCE(u.MARKA, '')")},
+            {QStringLiteral("arac_marka"), QStringLiteral("COALESCE(u.ARAC_MARKA, '')")},
+            {QStringLiteral("raf_kodu"), QStringLiteral("COALESCE(u.RAF_KODU, '')")},
+            {QStringLiteral("olcu_br1"), QStringLiteral("u.OLCU_BR1")},
+            {QStringLiteral("br1_payda"), QStringLiteral("u.BR1_PAYDA")},
+            {QStringLiteral("br2_payda"), QStringLiteral("u.BR2_PAYDA")},
+            {QStringLiteral("img"), QStringLiteral("u.RESIM_VAR")},
+            {QStringLiteral("muadil_kod"), QStringLiteral("u.MUADILID")},
+            {QStringLiteral("stokpuan"), QStringLiteral("u.PUAN")},
+        };
+        return kart.value(alan.toLower());
     }
 
     // The figures around the ranked products, then the grid's columns.
@@ -1240,6 +1322,14 @@ private:
             renk + QStringLiteral(" AS RENK1"),
             resim + QStringLiteral(" AS STOK_IMG"),
         };
+        // The names a result may be ordered by: every column but the icon codes of the
+        // purchase column and the picture itself.
+        static const QRegularExpression adi(QStringLiteral("(?: AS |^x\\.)(\\w+)$"));
+        m_siralanabilir.clear();
+        for (const QString &k : kolonlar)
+            if (const QString ad = adi.match(k).captured(1).toLower();
+                !ad.isEmpty() && ad != QLatin1String("stokicon") && ad != QLatin1String("stok_img"))
+                m_siralanabilir << ad;
         return kolonlar.join(QStringLiteral(",\n "));
     }
 
@@ -1253,6 +1343,7 @@ private:
     QStringList m_sonFiltreler; // on the figures x
     bool m_secici = false;      // a criterion that leaves a handful of products
     bool m_hicbiri = false;     // a criterion that no product can meet
+    QSet<QString> m_siralanabilir; // result columns, lower case (kolonlar)
     double m_carpan = 0, m_iskCarpan = 0;
     QString m_buYil, m_gecenYil, m_fiyatSiniri;
 };
@@ -1289,7 +1380,9 @@ void listeProsedurleriniKaydet()
         P{"ANAGRUP", QMetaType::QString},    P{"ALTGRUP1", QMetaType::QString},  P{"ALTGRUP2", QMetaType::QString},
         P{"ARACMARKA", QMetaType::QString},  P{"ARACMODEL", QMetaType::QString}, P{"MUADIL", QMetaType::QString},
         P{"TAMAMLAYICI", QMetaType::QString}, P{"STOKDURUM", QMetaType::QString}, P{"KMP", QMetaType::Bool},
-        P{"YENI", QMetaType::Bool},          P{"ISPLASIYER", QMetaType::Bool}};
+        P{"YENI", QMetaType::Bool},          P{"ISPLASIYER", QMetaType::Bool},
+        // The grid's own: the order (a result column, descending) and the last rows only.
+        P{"SIRALA", QMetaType::QString},     P{"AZALAN", QMetaType::Bool},       P{"SON", QMetaType::Int}};
     ProsedurKaydi::ekle({"qp_Liste", parametreler, false, qp_Liste});
     ProsedurKaydi::ekle({"qp_ListeNew", parametreler, false, qp_ListeNew});
     ProsedurKaydi::ekle({"qp_ListeSayi", parametreler, false, qp_ListeSayi});
