@@ -192,6 +192,7 @@ void IzgaraModeli::kapat()
 void IzgaraModeli::setToplamSatirSayisi(qint64 adet)
 {
     m_toplam = adet;
+    emit toplamSatirSayisiDegisti();
 }
 
 bool IzgaraModeli::sonaAtla()

@@ -132,6 +132,10 @@ public:
     // order, nulls first); a negative column leaves the order alone.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
+signals:
+    // setToplamSatirSayisi gave the row count of the result.
+    void toplamSatirSayisiDegisti();
+
 private:
     void satirlariEkle(int enFazla);
     // The statement's column of each grid column; throws when one is missing.
