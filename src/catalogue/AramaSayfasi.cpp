@@ -141,7 +141,11 @@ AramaSayfasi::AramaSayfasi(Oturum &oturum, QWidget *parent)
     kopyala->setObjectName("mmStokKoduKopyala");
     kopyala->setShortcutContext(Qt::WidgetShortcut); // Ctrl+C elsewhere copies as usual
 
-    komutEkle(this, QString(), Qt::Key_F3, &AramaSayfasi::actTemizleExecute)->setObjectName("actTemizle");
+    // F3 from anywhere in the window: the shell puts the command on its window as well
+    // (temizleKomutu), where it works while another page is in front.
+    m_temizle = komutEkle(this, QStringLiteral("Temizle"), Qt::Key_F3, &AramaSayfasi::actTemizleExecute);
+    m_temizle->setObjectName("actTemizle");
+    m_temizle->setShortcutContext(Qt::WindowShortcut);
     komutEkle(this, QString(), Qt::Key_F12, &AramaSayfasi::ackIskontoExecute)->setObjectName("ackIskonto");
 }
 

@@ -65,6 +65,8 @@ public:
     // The current customer changed: search again for the new one, or clear.
     void cariDegisti();
 
+    // "Temizle" (F3), for the window's other pages too.
+    QAction *temizleKomutu() const { return m_temizle; }
     AramaPaneli *panel() const { return m_panel; }
     AramaIzgarasi *izgara() const { return m_izgara; }
     UrunBilgiSeridi *serit() const { return m_serit; }
@@ -114,6 +116,7 @@ private:
     AramaIzgarasi *m_izgara;
     UrunBilgiSeridi *m_serit;
     QAction *m_excelAktar = nullptr;
+    QAction *m_temizle = nullptr;
     AramaGecmisi m_gecmis;
     QString m_listeProcName;
     bool m_aciliyor = false; // the result opens: row moves do not reload the note

@@ -400,6 +400,19 @@ TEST_P(ListeProsedurleriTest, ResultComesInTheOrderAskedAndItsLastRowsAlone)
         // More rows asked for than there are: all of them.
         EXPECT_EQ(fark(kodlar(liste(metin, {}, "C0001", ListeProcListe, {d.alan, d.azalan, 100000})), d.beklenen), "");
     }
+    // The last rows of the ranks, also when the products are scanned in code order and for
+    // a code, whose ranks come from several members.
+    for (const int siniri : {0, 1}) {
+        listeToplamaSiniriAyarla(siniri);
+        for (const QString &m : {metin, QStringLiteral("008186"), QStringLiteral("zx"), QStringLiteral("H7")}) {
+            SCOPED_TRACE(QStringLiteral("\"%1\" %2").arg(m, siniri ? "scanned" : "gathered").toStdString());
+            const QStringList hepsi = kodlar(liste(m));
+            ASSERT_FALSE(hepsi.isEmpty());
+            for (const int son : {1, 5})
+                EXPECT_EQ(fark(kodlar(liste(m, {}, "C0001", ListeProcListe, {"", false, son})), hepsi.mid(qMax(0, hepsi.size() - son))), "");
+        }
+    }
+    listeToplamaSiniriAyarla(0);
     // The rows carry the same figures whichever order brought them.
     const QList<QSqlRecord> son = liste(metin, {}, "C0001", ListeProcListe, {"", false, 3});
     ASSERT_EQ(son.size(), 3);

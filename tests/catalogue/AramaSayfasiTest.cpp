@@ -234,6 +234,20 @@ TEST_P(AramaSayfasiTest, SayiAltBilgideSiralamaSunucudaCtrlEndTekTusta)
     EXPECT_EQ(gunluk().size(), onceki + 2);
 }
 
+// "<" on a slot no search has filled: empty texts, unchecked boxes and the blank stock-state
+// item, which is a criterion: "Bul" then searches every product.
+TEST_P(AramaSayfasiTest, OncekiHicDolmamisKaydiBosStokDurumuylaGeriYukler)
+{
+    bul<QLineEdit>("edtHizliArama")->setText("FREN");
+    bul<QCheckBox>("chkKmp")->setChecked(true);
+    bul<QPushButton>("btnOnceki")->click();
+    EXPECT_EQ(bul<QLineEdit>("edtHizliArama")->text(), "");
+    EXPECT_FALSE(bul<QCheckBox>("chkKmp")->isChecked());
+    EXPECT_FALSE(bul<QCheckBox>("chkYeni")->isChecked());
+    EXPECT_EQ(bul<QComboBox>("cmbDurum")->currentIndex(), 0);
+    EXPECT_TRUE(m_sayfa->vrtkontrol());
+}
+
 TEST_P(AramaSayfasiTest, YetkiKriterVeSonucYoklugununMesajlari)
 {
     const int onceki = gunluk().size();

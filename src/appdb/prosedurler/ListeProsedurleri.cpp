@@ -12,7 +12,9 @@
 #include <QHash>
 #include <QSet>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlQuery>
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -837,6 +839,16 @@ enum : int {
 };
 }
 
+// While a search is built backwards (its last rows first, for a jump to the end), every
+// rank member reads in descending order and the members come last to first: the engine
+// then walks its indexes from the end and stops after the rows asked for.
+thread_local bool tersten = false;
+
+QString yon()
+{
+    return tersten ? QStringLiteral(" DESC") : QString();
+}
+
 // One rank member: SIRA, SIRALAMA (its order), the product columns of s.
 QString uye(int sira, const QString &siralama, const QString &kaynak, const QStringList &kosullar)
 {
@@ -846,7 +858,7 @@ QString uye(int sira, const QString &siralama, const QString &kaynak, const QStr
     return QStringLiteral("SELECT * FROM (SELECT %1 AS SIRA, %2 AS SIRALAMA, %3, s.KDV_ORANI AS KDV FROM %4 WHERE %5"
                           " ORDER BY %6) r%1")
         .arg(QString::number(sira), siralama, kolonlar.join(QStringLiteral(", ")), kaynak,
-             kosullar.join(QStringLiteral(" AND ")), siralama);
+             kosullar.join(QStringLiteral(" AND ")), siralama + yon());
 }
 
 // How an engine keeps the ranks of a search in their order: the last rank read in code
@@ -931,10 +943,10 @@ public:
     {
         const QString kodlar = toplanir
                                    ? QStringLiteral("SELECT k.STOK_KODU AS KOD FROM (%1) c JOIN TB_STOKSABIT k"
-                                                    " ON k.STOK_KODU = c.STOK_KODU WHERE %2 ORDER BY k.STOK_KODU")
-                                         .arg(adaylar(), eslesir(QStringLiteral("k")))
-                                   : QStringLiteral("SELECT k.STOK_KODU AS KOD FROM TB_STOKSABIT k WHERE %1 ORDER BY k.STOK_KODU")
-                                         .arg(eslesir(QStringLiteral("k")));
+                                                    " ON k.STOK_KODU = c.STOK_KODU WHERE %2 ORDER BY k.STOK_KODU%3")
+                                         .arg(adaylar(), eslesir(QStringLiteral("k")), yon())
+                                   : QStringLiteral("SELECT k.STOK_KODU AS KOD FROM TB_STOKSABIT k WHERE %1 ORDER BY k.STOK_KODU%2")
+                                         .arg(eslesir(QStringLiteral("k")), yon());
         return uye(Rank::Diger, QStringLiteral("kk.KOD"),
                    QStringLiteral("(%1) kk CROSS JOIN LATERAL (SELECT * FROM TB_STOKSABIT t"
                                   " WHERE t.STOK_KODU = kk.KOD OFFSET 0) s")
@@ -978,6 +990,10 @@ public:
     {
         m_okuma.hazirla(m_b);
         filtreler();
+        // The last rows of the ranked order: the ranks built backwards (see tersten).
+        const bool sonSatirlar = !m_sayim && girdi("SON").toInt() > 0 && girdi("SIRALA").toString().trimmed().isEmpty();
+        tersten = sonSatirlar;
+        const auto duzelt = qScopeGuard([] { tersten = false; });
         QStringList uyeler;
         if (m_hicbiri) {
             uyeler << uye(Rank::Diger, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"), {QStringLiteral("1 = 0")});
@@ -988,6 +1004,16 @@ public:
             // No text: the criteria alone; the engine picks its index (a key or a list is a
             // handful of rows, a brand or a category is sorted).
             uyeler << uye(Rank::Diger, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"), m_filtreler);
+        }
+        if (sonSatirlar) {
+            std::reverse(uyeler.begin(), uyeler.end());
+            // The first SON rows backwards, then turned round: only they get their figures.
+            const QString sonlar = QStringLiteral("SELECT * FROM (SELECT * FROM (%1) u LIMIT %2) u"
+                                                  " ORDER BY u.SIRA, u.SIRALAMA, u.STOK_KODU")
+                                       .arg(uyeler.join(QStringLiteral("\nUNION ALL\n")))
+                                       .arg(girdi("SON").toInt());
+            m_b.sonuc(sonSelect(sonlar), m_d.harita());
+            return;
         }
         const QString urunler = uyeler.join(QStringLiteral("\nUNION ALL\n"));
         if (!m_sayim) {
