@@ -477,8 +477,13 @@ TEST_P(ListeProsedurleriTest, CriteriaNarrowTheList)
     for (const QSqlRecord &r : satirlar("SELECT stok_kodu, stok_durum FROM VW_LISTE"))
         durum.insert(r.value(0).toString(), r.value(1).toString());
     QHash<QString, int> kampanya;
-    for (const QSqlRecord &r : satirlar(UrunRakamlari::fiyatlar("1 = 1"), {{"CARIKOD", "C0001"}}))
-        kampanya.insert(r.value("STOK_KODU").toString(), r.value("KAMPANYA").toInt());
+    // Every product's figures at once: on a loaded machine this takes longer than a
+    // statement's usual time-out.
+    Sorgu fiyatlar(baglanti(), UrunRakamlari::fiyatlar("1 = 1"));
+    fiyatlar.setZamanAsimi(60);
+    fiyatlar.bagla("CARIKOD", "C0001");
+    for (fiyatlar.ac(); !fiyatlar.sonda(); fiyatlar.sonraki())
+        kampanya.insert(fiyatlar.deger("STOK_KODU").toString(), fiyatlar.deger("KAMPANYA").toInt());
     const QStringList ikiUrun{"QQ-8", "ZX-100"};
     const int urunSayisi = satirlar("SELECT COUNT(*) FROM TB_STOKSABIT").value(0).value(0).toInt();
 
