@@ -216,13 +216,16 @@ std::unique_ptr<IzgaraModeli> aramaIzgarasi(int blok)
     return model;
 }
 
-std::unique_ptr<Sorgu> aramaSorgusu(Baglanti &b, const QString &metin)
+std::unique_ptr<Sorgu> aramaSorgusu(Baglanti &b, const QString &metin, const ListeSiralamasi &siralama = {})
 {
     AramaKriterleri kriterler;
     kriterler.hizli = metin;
-    auto q = std::make_unique<Sorgu>(b, listeIfadesi(ListeProcListe));
+    auto q = std::make_unique<Sorgu>(b, siralama.varsayilan() ? listeIfadesi(ListeProcListe) : siraliListeIfadesi(ListeProcListe));
     for (const ListeParametresi &p : listeParametreleri(kriterler, QString::fromLatin1(musteri), false))
         q->bagla(p.ad, p.deger);
+    if (!siralama.varsayilan())
+        for (const ListeParametresi &p : siralamaParametreleri(siralama))
+            q->bagla(p.ad, p.deger);
     return q;
 }
 
@@ -375,6 +378,52 @@ void tamOkuma(benchmark::State &durum, Motor motor)
     durum.counters["rss_once_mb"] = onceki;
 }
 
+// The broad search of about 100,000 rows as the grid shows it after a click on a header
+// (alan; empty: the search's own order): the first screen in that order (ilk), and the last
+// rows by the known count, as Ctrl+End reads them (son), without the rows between.
+void siraliUc(benchmark::State &durum, Motor motor, const QString &alan, bool son)
+{
+    AramaOrtami &o = ortam(motor);
+    if (!hazir(durum, o))
+        return;
+    if (o.genisKelime.isEmpty()) {
+        durum.SkipWithError("no broad word");
+        return;
+    }
+    static std::map<Motor, qint64> sayilar; // counted once, as the search log does
+    if (!sayilar.count(motor)) {
+        AramaKriterleri kriterler;
+        kriterler.hizli = o.genisKelime;
+        Sorgu say(*o.baglanti, listeIfadesi(ListeProcSayi));
+        say.setZamanAsimi(120);
+        for (const ListeParametresi &p : listeParametreleri(kriterler, QString::fromLatin1(musteri), false))
+            say.bagla(p.ad, p.deger);
+        say.ac();
+        sayilar[motor] = say.deger(QStringLiteral("ADET")).toLongLong();
+    }
+    const qint64 toplam = sayilar[motor];
+    for (auto _ : durum) {
+        auto model = aramaIzgarasi(64);
+        QElapsedTimer t;
+        t.start();
+        model->ac(aramaSorgusu(*o.baglanti, o.genisKelime, {alan, false, 0}), [&](int adet) {
+            return aramaSorgusu(*o.baglanti, o.genisKelime, {alan, false, adet});
+        });
+        if (son) {
+            t.restart();
+            model->setToplamSatirSayisi(toplam);
+            model->sonaAtla();
+            if (!model->boslukVar()) {
+                durum.SkipWithError("the last rows were read with the rows between");
+                return;
+            }
+        }
+        durum.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+        durum.counters["satir"] = model->rowCount();
+        durum.counters["rss_mb"] = rssMb();
+    }
+}
+
 // The filter lists the search page loads after login.
 void filtreListeleri(benchmark::State &durum, Motor motor)
 {
@@ -402,6 +451,15 @@ const bool kayitli = [] {
         tekTekOlc(benchmark::RegisterBenchmark(("aramaLikeTarama" + ek).toStdString().c_str(), likeTarama, motor),
                   sorguSayisi, true);
         tekTekOlc(benchmark::RegisterBenchmark(("aramaTamOkuma" + ek).toStdString().c_str(), tamOkuma, motor), 3);
+        for (const char *alan : {"", "stok_adi", "LISTE_FIAT"})
+            for (const bool son : {false, true})
+                tekTekOlc(benchmark::RegisterBenchmark(QStringLiteral("aramaSirali%1%2/%3")
+                                                           .arg(son ? "SonSatirlar" : "IlkEkran", ek,
+                                                                *alan ? QLatin1String(alan) : QLatin1String("sira"))
+                                                           .toStdString()
+                                                           .c_str(),
+                                                       siraliUc, motor, QString::fromLatin1(alan), son),
+                          5, true);
         tekTekOlc(benchmark::RegisterBenchmark(("aramaFiltreListeleri" + ek).toStdString().c_str(), filtreListeleri, motor),
                   10);
     }

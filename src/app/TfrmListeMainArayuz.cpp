@@ -191,6 +191,7 @@ void TfrmListeMain::eylemler()
     hizliArama->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     addAction(hizliArama);
     connect(hizliArama, &QAction::triggered, m_aramaSayfasi, &AramaSayfasi::ackHizliAramaExecute);
+    addAction(m_aramaSayfasi->temizleKomutu()); // F3 while any page is in front
 }
 
 QToolBar *TfrmListeMain::anaAracCubugu()

@@ -19,6 +19,12 @@ TArama TArama::kriterlerden(const AramaKriterleri &k)
     return a;
 }
 
+AramaGecmisi::AramaGecmisi()
+{
+    for (TArama &bos : m_kayitlar)
+        bos.StokDurumu = 0;
+}
+
 void AramaGecmisi::PushSearchHistory(const TArama &arama)
 {
     std::move(m_kayitlar.begin() + 1, m_kayitlar.end(), m_kayitlar.begin());

@@ -10,8 +10,7 @@ struct TArama
     QString Hizli;
     bool Kmp = false;
     bool Yeni = false;
-    // Item index of the stock-state list. -1 (nothing selected) also in a slot that was
-    // never filled, so that restoring it gives a panel without any criterion.
+    // Item index of the stock-state list; -1: nothing selected (a cleared panel).
     int StokDurumu = -1;
     QString Tedarikci;
     QString AracMarka;
@@ -25,11 +24,15 @@ struct TArama
 };
 
 // The last 21 criteria sets of the process (SearchHistory), newest at index 20, with the
-// cursor that "<" moves back (SearchHistoryCursor). Slots never filled hold an empty set.
+// cursor that "<" moves back (SearchHistoryCursor). A slot never filled holds empty texts,
+// unchecked boxes and the blank stock-state item (index 0, as a record of the original
+// starts out): restoring it leaves that item selected, which counts as a criterion.
 class AramaGecmisi
 {
 public:
     static constexpr int Boyut = 21;
+
+    AramaGecmisi();
 
     // Drops the oldest entry, moves the others down by one and stores the set at index 20.
     void PushSearchHistory(const TArama &arama);

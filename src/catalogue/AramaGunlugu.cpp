@@ -24,15 +24,15 @@ constexpr int sayimZamanAsimiSn = 90;
 class AramaGunlugu::Yazici : public QObject
 {
 public:
-    void yaz(const BaglantiAyarlari &ayarlar, const AramaOkumalari::AramaKaydi &kayit,
-             const QList<ListeParametresi> &parametreler)
+    // Returns the row's count (counted when kayit.sonuc is negative).
+    int yaz(const BaglantiAyarlari &ayarlar, const AramaOkumalari::AramaKaydi &kayit,
+            const QList<ListeParametresi> &parametreler)
     {
         // A connection the server dropped meanwhile (a restart) is opened again once, as the
         // page's own is.
         for (int deneme = 0;; ++deneme) {
             try {
-                birKezYaz(ayarlar, kayit, parametreler);
-                return;
+                return birKezYaz(ayarlar, kayit, parametreler);
             } catch (const VeritabaniHatasi &h) {
                 m_db.reset();
                 if (!h.baglantiHatasi() || deneme > 0)
@@ -43,8 +43,8 @@ public:
     void kapat() { m_db.reset(); }
 
 private:
-    void birKezYaz(const BaglantiAyarlari &ayarlar, AramaOkumalari::AramaKaydi kayit,
-                   const QList<ListeParametresi> &parametreler)
+    int birKezYaz(const BaglantiAyarlari &ayarlar, AramaOkumalari::AramaKaydi kayit,
+                  const QList<ListeParametresi> &parametreler)
     {
         if (!m_db || !ayniVeritabani(m_ayarlar, ayarlar)) {
             m_db.reset();
@@ -56,6 +56,7 @@ private:
         if (kayit.sonuc < 0)
             kayit.sonuc = say(parametreler);
         AramaOkumalari::aramayiKaydet(*m_db, kayit);
+        return kayit.sonuc;
     }
 
     int say(const QList<ListeParametresi> &parametreler)
@@ -91,13 +92,15 @@ AramaGunlugu::~AramaGunlugu()
 }
 
 void AramaGunlugu::kaydet(const BaglantiAyarlari &ayarlar, const AramaOkumalari::AramaKaydi &kayit,
-                          const QList<ListeParametresi> &parametreler)
+                          const QList<ListeParametresi> &parametreler, SayimBildirici sayildi)
 {
     QMetaObject::invokeMethod(
         m_yazici,
-        [this, y = m_yazici, ayarlar, kayit, parametreler] {
+        [this, y = m_yazici, ayarlar, kayit, parametreler, sayildi] {
             try {
-                y->yaz(ayarlar, kayit, parametreler);
+                const int adet = y->yaz(ayarlar, kayit, parametreler);
+                if (sayildi && kayit.sonuc < 0)
+                    QMetaObject::invokeMethod(this, [sayildi, adet] { sayildi(adet); }, Qt::QueuedConnection);
             } catch (...) {
                 y->kapat();
                 QMetaObject::invokeMethod(

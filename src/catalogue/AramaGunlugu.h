@@ -23,10 +23,14 @@ public:
     explicit AramaGunlugu(HataBildirici hataBildir, QObject *parent = nullptr);
     ~AramaGunlugu() override; // writes what was handed over first
 
+    // The number of rows a search found, once counted; in the caller's thread.
+    using SayimBildirici = std::function<void(int adet)>;
+
     // Writes the row on the database of these settings; a negative kayit.sonuc is counted
-    // first, by the search's own parameters. Rows are written in the order handed over.
+    // first, by the search's own parameters, and handed to sayildi too. Rows are written in
+    // the order handed over.
     void kaydet(const BaglantiAyarlari &ayarlar, const AramaOkumalari::AramaKaydi &kayit,
-                const QList<ListeParametresi> &parametreler);
+                const QList<ListeParametresi> &parametreler, SayimBildirici sayildi = {});
     // Returns once every row handed over has been written (or failed).
     void bekle();
 

@@ -92,6 +92,18 @@ AramaIzgarasi::AramaIzgarasi(AramaIpucuKaynagi kaynak, QWidget *parent)
     gorunum()->setShowGrid(true);
     gorunum()->setStyleSheet(QStringLiteral("QTableView { gridline-color: #ebebeb; }")); // 15461355
     kolonlariKur();
+    // The number of products found, under the stock code: from the count made beside the
+    // grid, never by reading every row.
+    ToplamOgesi adet;
+    adet.alan = QStringLiteral("stok_kodu");
+    adet.tur = ToplamTuru::Adet;
+    adet.bicim = IzgaraBicimi(QStringLiteral(",0"));
+    adet.okumadan = true;
+    toplamEkle(adet);
+    QHeaderView *baslik = gorunum()->horizontalHeader();
+    baslik->setSectionsClickable(true);
+    baslik->setSortIndicatorShown(false);
+    connect(baslik, &QHeaderView::sectionClicked, this, &AramaIzgarasi::baslikTiklandi);
     model()->setSunucudaAkis(true); // a broad search finds a good part of the catalogue
     // Two screens of rows per read: every row carries its prices and stock, worked out as
     // it is read, so a smaller block shows the first screen sooner.
@@ -117,6 +129,29 @@ AramaIzgarasi::AramaIzgarasi(AramaIpucuKaynagi kaynak, QWidget *parent)
         }
         return s;
     });
+}
+
+void AramaIzgarasi::baslikTiklandi(int kolon)
+{
+    const QString alan = model()->kolon(kolon).alan;
+    // The purchase/basket icons and the picture itself have no order.
+    if (alan.compare(QLatin1String("STOKICON"), Qt::CaseInsensitive) == 0
+        || alan.compare(QLatin1String("STOK_IMG"), Qt::CaseInsensitive) == 0) {
+        return;
+    }
+    m_siralamaAzalan = alan == m_siralamaAlani && !m_siralamaAzalan;
+    m_siralamaAlani = alan;
+    QHeaderView *baslik = gorunum()->horizontalHeader();
+    baslik->setSortIndicator(kolon, m_siralamaAzalan ? Qt::DescendingOrder : Qt::AscendingOrder);
+    baslik->setSortIndicatorShown(true);
+    emit siralamaIstendi(m_siralamaAlani, m_siralamaAzalan);
+}
+
+void AramaIzgarasi::siralamayiSifirla()
+{
+    m_siralamaAlani.clear();
+    m_siralamaAzalan = false;
+    gorunum()->horizontalHeader()->setSortIndicatorShown(false);
 }
 
 void AramaIzgarasi::setAyarlar(const AramaIzgaraAyarlari &ayarlar)

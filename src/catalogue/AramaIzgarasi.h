@@ -60,12 +60,26 @@ public:
     // The stock code of a row ("" outside the rows).
     QString stokKodu(int satir) const;
 
+    // The order a click on a header asked for: a result field, descending; empty: the
+    // order of the search itself.
+    QString siralamaAlani() const { return m_siralamaAlani; }
+    bool siralamaAzalan() const { return m_siralamaAzalan; }
+    // Back to the search's own order (a new search), without asking for it.
+    void siralamayiSifirla();
+
+signals:
+    // A header was clicked: the result is wanted in this order (the page runs it again on
+    // the server, the grid holds only part of the rows). A second click on the same header
+    // turns the order round.
+    void siralamaIstendi(const QString &alan, bool azalan);
+
 private:
     struct GizliKolon
     {
         const char *ad, *alan, *baslik;
     };
     void kolonlariKur();
+    void baslikTiklandi(int kolon);
     int ekle(const char *ad, IzgaraKolonu kolon);
     // The width the header needs to show a caption whole.
     int baslikGenisligi(const QString &baslik) const;
@@ -78,6 +92,8 @@ private:
     QHash<QString, int> m_kolonlar;
     QSet<int> m_baslikIpuclari; // columns whose header tooltip is their caption
     bool m_katalog = false;
+    QString m_siralamaAlani;
+    bool m_siralamaAzalan = false;
     QFont m_kampanyaYazisi; // StyleKampanya: bold, 13 pixels
     QFont m_maliyetYazisi;  // MaliyetSatiri: bold
 };

@@ -108,6 +108,13 @@ AramaSayfasi::AramaSayfasi(Oturum &oturum, QWidget *parent)
     connect(m_panel, &AramaPaneli::temizleIstendi, this, &AramaSayfasi::actTemizleExecute);
     connect(m_panel, &AramaPaneli::oncekiIstendi, this, &AramaSayfasi::btnOncekiClick);
     connect(m_panel, &AramaPaneli::gorunumIstendi, this, &AramaSayfasi::btnGorunumClick);
+    connect(m_izgara, &AramaIzgarasi::siralamaIstendi, this, [this] {
+        try {
+            siralamaDegisti();
+        } catch (...) {
+            UygulamaHatasi(this, std::current_exception());
+        }
+    });
 
     QTableView *gorunum = m_izgara->gorunum();
     gorunum->installEventFilter(this);
@@ -136,7 +143,11 @@ AramaSayfasi::AramaSayfasi(Oturum &oturum, QWidget *parent)
     kopyala->setObjectName("mmStokKoduKopyala");
     kopyala->setShortcutContext(Qt::WidgetShortcut); // Ctrl+C elsewhere copies as usual
 
-    komutEkle(this, QString(), Qt::Key_F3, &AramaSayfasi::actTemizleExecute)->setObjectName("actTemizle");
+    // F3 from anywhere in the window: the shell puts the command on its window as well
+    // (temizleKomutu), where it works while another page is in front.
+    m_temizle = komutEkle(this, QStringLiteral("Temizle"), Qt::Key_F3, &AramaSayfasi::actTemizleExecute);
+    m_temizle->setObjectName("actTemizle");
+    m_temizle->setShortcutContext(Qt::WindowShortcut);
     komutEkle(this, QString(), Qt::Key_F12, &AramaSayfasi::ackIskontoExecute)->setObjectName("ackIskonto");
 
     connect(&m_oturum.veri(), &TDataListeModul::yetkilerYuklendi, this, &AramaSayfasi::yetkileriUygula);
@@ -323,14 +334,11 @@ void AramaSayfasi::aramaYap()
     const TProgramUser &u = m_oturum.kullanici();
     const QList<ListeParametresi> parametreler =
         listeParametreleri(kriterler, u.CariKodu, u.Plasiyermi);
-    auto sorgu = std::make_unique<Sorgu>(m_oturum.dbSirket(), listeIfadesi(m_listeProcName));
-    for (const ListeParametresi &p : parametreler)
-        sorgu->bagla(p.ad, p.deger);
-    m_aciliyor = true;
-    {
-        const auto acildi = qScopeGuard([this] { m_aciliyor = false; });
-        m_izgara->model()->ac(std::move(sorgu));
-    }
+    m_acikProc = m_listeProcName;
+    m_acikParametreler = parametreler;
+    const quint64 aramaNo = ++m_aramaNo;
+    m_izgara->siralamayiSifirla();
+    listeyiAc();
     QTableView *gorunum = m_izgara->gorunum();
     if (m_izgara->model()->rowCount() == 0) {
         const QString mesaj = kriterler.bosSonucMesaji();
@@ -344,12 +352,73 @@ void AramaSayfasi::aramaYap()
     urunNotunuYenile();
     // A result the grid has not read to the end is counted beside the window.
     const qint64 bilinen = m_izgara->model()->bilinenSatirSayisi();
-    aramayiKaydet(kriterler, bilinen >= 0 ? static_cast<int>(bilinen) : -1, parametreler);
+    aramayiKaydet(kriterler, bilinen >= 0 ? static_cast<int>(bilinen) : -1, parametreler, aramaNo);
     if (kriterler.muadil.isEmpty())
         m_gecmis.PushSearchHistory(TArama::kriterlerden(kriterler));
 }
 
-void AramaSayfasi::aramayiKaydet(const AramaKriterleri &kriterler, int sonuc, const QList<ListeParametresi> &parametreler)
+void AramaSayfasi::listeyiAc()
+{
+    ListeSiralamasi siralama{m_izgara->siralamaAlani(), m_izgara->siralamaAzalan(), 0};
+    const QString proc = m_acikProc;
+    const QList<ListeParametresi> parametreler = m_acikParametreler;
+    // A statement of the search in that order; son > 0: its last rows only.
+    auto sorguKur = [this, proc, parametreler, siralama](int son) {
+        ListeSiralamasi s = siralama;
+        s.son = son;
+        auto sorgu = std::make_unique<Sorgu>(m_oturum.dbSirket(), s.varsayilan() ? listeIfadesi(proc) : siraliListeIfadesi(proc));
+        for (const ListeParametresi &p : parametreler)
+            sorgu->bagla(p.ad, p.deger);
+        if (!s.varsayilan())
+            for (const ListeParametresi &p : siralamaParametreleri(s))
+                sorgu->bagla(p.ad, p.deger);
+        return sorgu;
+    };
+    m_aciliyor = true;
+    const auto acildi = qScopeGuard([this] { m_aciliyor = false; });
+    m_izgara->model()->ac(sorguKur(0), sorguKur);
+}
+
+void AramaSayfasi::siralamaDegisti()
+{
+    IzgaraModeli *model = m_izgara->model();
+    if (!model->sorgu())
+        return;
+    // The same rows in another order: the count stays, nothing is logged.
+    const qint64 adet = model->bilinenSatirSayisi();
+    const int kolon = qMax(0, m_izgara->gorunum()->currentIndex().column());
+    listeyiAc();
+    model->setToplamSatirSayisi(adet);
+    if (model->rowCount() > 0)
+        m_izgara->gorunum()->setCurrentIndex(model->index(0, kolon));
+    urunNotunuYenile();
+}
+
+void AramaSayfasi::sonaGit()
+{
+    IzgaraModeli *model = m_izgara->model();
+    QTableView *gorunum = m_izgara->gorunum();
+    if (!model->sorgu() || model->rowCount() == 0)
+        return;
+    if (model->bilinenSatirSayisi() < 0)
+        model->setToplamSatirSayisi(listeSay()); // the log's count has not come yet
+    model->sonaAtla();
+    const int kolon = qMax(0, gorunum->currentIndex().column());
+    gorunum->setCurrentIndex(model->index(model->rowCount() - 1, kolon));
+    gorunum->scrollToBottom();
+}
+
+qint64 AramaSayfasi::listeSay() const
+{
+    Sorgu say(m_oturum.dbSirket(), listeIfadesi(ListeProcSayi));
+    for (const ListeParametresi &p : m_acikParametreler)
+        say.bagla(p.ad, p.deger);
+    say.ac();
+    return say.deger(QStringLiteral("ADET")).toLongLong();
+}
+
+void AramaSayfasi::aramayiKaydet(const AramaKriterleri &kriterler, int sonuc, const QList<ListeParametresi> &parametreler,
+                                 quint64 aramaNo)
 {
     const TProgramUser &u = m_oturum.kullanici();
     AramaOkumalari::AramaKaydi kayit;
@@ -359,7 +428,11 @@ void AramaSayfasi::aramayiKaydet(const AramaKriterleri &kriterler, int sonuc, co
     kayit.sonuc = sonuc;
     kayit.aktifSure = m_oturum.calismaSuresi().dakika();
     kayit.loginId = m_oturum.veri().baglantiId();
-    m_gunluk->kaydet(m_oturum.dbSirket().ayarlar(), kayit, parametreler);
+    m_gunluk->kaydet(m_oturum.dbSirket().ayarlar(), kayit, parametreler, [this, aramaNo](int adet) {
+        // The footer's count and Ctrl+End's jump, while this search is still the one shown.
+        if (aramaNo == m_aramaNo && m_izgara->model()->sorgu() && m_izgara->model()->bilinenSatirSayisi() < 0)
+            m_izgara->model()->setToplamSatirSayisi(adet);
+    });
 }
 
 void AramaSayfasi::actTemizleExecute()
@@ -456,6 +529,14 @@ bool AramaSayfasi::eventFilter(QObject *nesne, QEvent *olay)
 {
     if (nesne == m_izgara->gorunum() && olay->type() == QEvent::KeyPress) {
         const int tus = static_cast<QKeyEvent *>(olay)->key();
+        if (tus == Qt::Key_End && (static_cast<QKeyEvent *>(olay)->modifiers() & Qt::ControlModifier)) {
+            try {
+                sonaGit();
+            } catch (...) {
+                UygulamaHatasi(this, std::current_exception());
+            }
+            return true;
+        }
         if ((tus == Qt::Key_Return || tus == Qt::Key_Enter) && m_izgara->model()->rowCount() > 0) {
             const QString stokKodu = m_izgara->stokKodu(m_izgara->gorunum()->currentIndex().row());
             if (!stokKodu.isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 #include "catalogue/AramaGecmisi.h"
 #include "catalogue/AramaKolonlari.h"
+#include "catalogue/ListeSorgusu.h"
 
 #include <QWidget>
 
@@ -71,6 +72,8 @@ public:
     // The current customer changed: search again for the new one, or clear.
     void cariDegisti();
 
+    // "Temizle" (F3), for the window's other pages too.
+    QAction *temizleKomutu() const { return m_temizle; }
     AramaPaneli *panel() const { return m_panel; }
     AramaIzgarasi *izgara() const { return m_izgara; }
     UrunBilgiSeridi *serit() const { return m_serit; }
@@ -93,8 +96,17 @@ protected:
 
 private:
     void aramaYap();
+    // Opens the last search's statement in the grid, in the order the grid's header asks
+    // for, with the statement of its last rows for Ctrl+End.
+    void listeyiAc();
+    void siralamaDegisti();
+    // Ctrl+End: the last row, read without the rows between when the count is known.
+    void sonaGit();
+    // The number of rows of the last search, counted on the page's connection.
+    qint64 listeSay() const;
     // sonuc < 0: counted from the parameters by the log's own thread.
-    void aramayiKaydet(const AramaKriterleri &kriterler, int sonuc, const QList<ListeParametresi> &parametreler);
+    void aramayiKaydet(const AramaKriterleri &kriterler, int sonuc, const QList<ListeParametresi> &parametreler,
+                       quint64 aramaNo);
     void katalogGorunumAyarla(bool katalog);
     void grdAramaViewCellDblClick(const class QModelIndex &index);
     void urunNotunuYenile();
@@ -113,7 +125,13 @@ private:
     QAction *m_excelAktar = nullptr;
     QAction *m_muadilKomutu = nullptr;
     AramaKolonDurumu m_kolonDurumu; // the column settings and edition preset as last applied
+    QAction *m_temizle = nullptr;
     AramaGecmisi m_gecmis;
     QString m_listeProcName;
     bool m_aciliyor = false; // the result opens: row moves do not reload the note
+    // The last search: its procedure and parameters (a header click runs it again), and
+    // its number, so that a count arriving late finds its own search.
+    QString m_acikProc;
+    QList<ListeParametresi> m_acikParametreler;
+    quint64 m_aramaNo = 0;
 };

@@ -10,6 +10,16 @@ QString listeIfadesi(QStringView listeProcName)
         .arg(listeProcName);
 }
 
+QString siraliListeIfadesi(QStringView listeProcName)
+{
+    return listeIfadesi(listeProcName) + QStringLiteral(",:SIRALA,:AZALAN,:SON");
+}
+
+QList<ListeParametresi> siralamaParametreleri(const ListeSiralamasi &s)
+{
+    return {{QStringLiteral("SIRALA"), s.alan}, {QStringLiteral("AZALAN"), s.azalan}, {QStringLiteral("SON"), s.son}};
+}
+
 QList<ListeParametresi> listeParametreleri(const AramaKriterleri &k, const QString &cariKodu, bool plasiyer)
 {
     auto deger = [](const ListeSecimi &secim) { return secim.secili() ? secim.deger : QString(); };
@@ -46,5 +56,17 @@ QVariantMap ornekListeDegerleri()
 const Ifade qryListe{"qryListe", listeIfadesi(ListeProcListe), ornekListeDegerleri()};
 const Ifade qryListeKatalog{"qryListeKatalog", listeIfadesi(ListeProcKatalog), ornekListeDegerleri()};
 const Ifade qryListeSayi{"qryListeSayi", listeIfadesi(ListeProcSayi), ornekListeDegerleri()};
+
+QVariantMap ornekSiraliDegerler(const ListeSiralamasi &siralama)
+{
+    QVariantMap degerler = ornekListeDegerleri();
+    for (const ListeParametresi &p : siralamaParametreleri(siralama))
+        degerler.insert(p.ad, p.deger);
+    return degerler;
+}
+const Ifade qryListeSirali{"qryListeSirali", siraliListeIfadesi(ListeProcListe),
+                           ornekSiraliDegerler({QStringLiteral("LISTE_FIAT"), true, 0})};
+const Ifade qryListeSonSatirlar{"qryListeSonSatirlar", siraliListeIfadesi(ListeProcListe),
+                                ornekSiraliDegerler({QStringLiteral("stok_adi"), false, 64})};
 
 } // namespace

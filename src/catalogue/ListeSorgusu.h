@@ -21,6 +21,23 @@ struct ListeParametresi
 // "EXEC <listeProcName> :METIN,:MARKA,…,:ISPLASIYER", the statement of qryListe.
 QString listeIfadesi(QStringView listeProcName);
 
+// How the grid asks for a result: ordered by a result column (empty: the procedure's own
+// order, the ranks of the quick search), and only its last rows (son > 0), still in that
+// order.
+struct ListeSiralamasi
+{
+    QString alan;
+    bool azalan = false;
+    int son = 0;
+
+    bool varsayilan() const { return alan.isEmpty() && son <= 0; }
+};
+
+// The statement of qryListe followed by ":SIRALA,:AZALAN,:SON".
+QString siraliListeIfadesi(QStringView listeProcName);
+// The values of those three.
+QList<ListeParametresi> siralamaParametreleri(const ListeSiralamasi &siralama);
+
 // The statement's parameters in its order, every one bound by name: strings except the
 // booleans KMP, YENI and ISPLASIYER. cariKodu is the current customer (for a representative
 // the selected one); plasiyer is true for a sales representative.

@@ -23,6 +23,8 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QLineEdit>
+#include <functional>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -120,6 +122,46 @@ TEST_F(TfrmListeMainTest, WorkAreaHoldsEveryPageInOrderAndTheToolbarSwitchesThem
     for (const char *gizli : {"btnKampanya", "btnTaccat", "btnSanalPos", "btnPlasiyer", "btnSatisDestek", "btnIade"})
         EXPECT_FALSE(pencere.dugmeGorunurMu(gizli)) << gizli;
     EXPECT_TRUE(pencere.dugmeGorunurMu("btnArama"));
+}
+
+// F3 ("Temizle") works wherever the focus is in the window: the criteria are cleared and the
+// focus lands in the quick search on the search page.
+TEST_F(TfrmListeMainTest, F3ClearsTheSearchFromAnywhereInTheWindow)
+{
+    Oturum oturum;
+    TfrmListeMain pencere(oturum);
+    pencere.show();
+    pencere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pencere));
+    auto *hizli = pencere.findChild<QLineEdit *>("edtHizliArama");
+    ASSERT_NE(hizli, nullptr);
+    const struct
+    {
+        const char *yer;
+        std::function<QWidget *()> odak; // where the focus is when F3 is pressed
+    } durumlar[] = {
+        {"quick search", [&]() -> QWidget * { return hizli; }},
+        {"search grid", [&]() -> QWidget * { return pencere.findChild<QTableView *>("grdAramaView"); }},
+        {"basket page", [&]() -> QWidget * {
+             pencere.findChild<QToolButton *>("btnSepet")->click();
+             return pencere.isAlani()->currentWidget();
+         }},
+        {"toolbar", [&]() -> QWidget * { return pencere.findChild<QToolButton *>("btnFinans"); }},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.yer);
+        pencere.sayfaAc("tabArama");
+        hizli->setText("FREN");
+        QWidget *odak = d.odak();
+        ASSERT_NE(odak, nullptr);
+        odak->setFocusPolicy(Qt::StrongFocus);
+        odak->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &pencere, Qt::Key_F3);
+        EXPECT_EQ(hizli->text(), "");
+        EXPECT_EQ(pencere.isAlani()->currentWidget()->objectName(), "tabArama");
+        EXPECT_EQ(QApplication::focusWidget(), hizli);
+    }
 }
 
 TEST_F(TfrmListeMainTest, EveryTimerIsCreatedDisabledWithItsInterval)

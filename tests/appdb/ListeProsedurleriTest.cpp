@@ -3,6 +3,7 @@
 #include "appdb/prosedurler/ListeProsedurleri.h"
 #include "appdb/prosedurler/StokProsedurleri.h"
 #include "catalogue/ListeSorgusu.h"
+#include "data/VeritabaniHatasi.h"
 
 #include <QDate>
 #include <QHash>
@@ -139,11 +140,30 @@ protected:
             for (const Urun &u : m_urunler)
                 kodOlarak = kodOlarak || u.kodlar.contains(kod)
                             || std::any_of(u.oemler.begin(), u.oemler.end(), [&](const QString &o) { return o.contains(kod); });
-        QStringList kelimeler;
+        QStringList kelimeler, kisalar;
         for (const QString &k : katli.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-            if (k.size() >= 3 && !kodOlarak)
-                kelimeler << m_robot.value(k, k);
-        QList<const Urun *> tam, bas, diger;
+            if (!kodOlarak)
+                (k.size() >= 3 ? kelimeler : kisalar) << (k.size() >= 3 ? m_robot.value(k, k) : k);
+        // A short word starts a word of the keys, or is anywhere in the codes.
+        auto kisaVar = [](const Urun &u, const QString &k) {
+            if (u.arama.startsWith(k) || u.kodlar.contains(k))
+                return true;
+            for (const QChar ayrac : QStringLiteral(" -./("))
+                if (u.arama.contains(ayrac + k))
+                    return true;
+            return false;
+        };
+        // The manufacturer code or an OEM number is the code, or starts with it.
+        auto digerKod = [&](const Urun &u, bool tamMi) {
+            if (kod.size() < 3)
+                return false;
+            const QString uretici = u.kodlar.section(u'|', 1);
+            if (tamMi ? uretici == kod : uretici.startsWith(kod))
+                return true;
+            return std::any_of(u.oemler.begin(), u.oemler.end(),
+                               [&](const QString &o) { return tamMi ? o == kod : o.startsWith(kod); });
+        };
+        QList<const Urun *> tam, bas, digerBas, diger;
         for (const Urun &u : m_urunler) {
             if (!u.aktif || (filtre && !filtre(u)))
                 continue;
@@ -151,7 +171,7 @@ protected:
                 diger << &u;
                 continue;
             }
-            if (!kod.isEmpty() && u.kodlar.startsWith(kod + u'|')) {
+            if (!kod.isEmpty() && (u.kodlar.startsWith(kod + u'|') || digerKod(u, true))) {
                 tam << &u;
                 continue;
             }
@@ -159,20 +179,27 @@ protected:
                 bas << &u;
                 continue;
             }
-            bool hepsi = !kelimeler.isEmpty();
+            if (!kod.isEmpty() && digerKod(u, false)) {
+                digerBas << &u;
+                continue;
+            }
+            bool hepsi = !kelimeler.isEmpty() || !kisalar.isEmpty();
             for (const QString &k : std::as_const(kelimeler)) {
                 const QString ka = ayraclarsiz(k);
                 hepsi = hepsi && (u.arama.contains(k) || (ka.size() >= 3 && kodda(u, ka)));
             }
+            for (const QString &k : std::as_const(kisalar))
+                hepsi = hepsi && kisaVar(u, k);
             if (kodOlarak ? kodda(u, kod) : hepsi)
                 diger << &u;
         }
         auto anahtarla = [](const Urun *a, const Urun *b) { return a->kodlar < b->kodlar; };
         std::sort(tam.begin(), tam.end(), anahtarla);
         std::sort(bas.begin(), bas.end(), anahtarla);
+        std::sort(digerBas.begin(), digerBas.end(), anahtarla);
         std::sort(diger.begin(), diger.end(), [](const Urun *a, const Urun *b) { return a->kod < b->kod; });
         QStringList sonuc;
-        for (const auto *liste : {&tam, &bas, &diger})
+        for (const auto *liste : {&tam, &bas, &digerBas, &diger})
             for (const Urun *u : *liste)
                 sonuc << u->kod;
         return sonuc;
@@ -180,9 +207,12 @@ protected:
 
     // The rows of the search page's statement, its parameters as the page binds them.
     QList<QSqlRecord> liste(const QString &metin, const QVariantMap &kriterler = {}, const QString &cari = "C0001",
-                            QStringView proc = ListeProcListe)
+                            QStringView proc = ListeProcListe, const ListeSiralamasi &siralama = {})
     {
-        Sorgu q(baglanti(), listeIfadesi(proc));
+        Sorgu q(baglanti(), siralama.varsayilan() ? listeIfadesi(proc) : siraliListeIfadesi(proc));
+        if (!siralama.varsayilan())
+            for (const ListeParametresi &p : siralamaParametreleri(siralama))
+                q.bagla(p.ad, p.deger);
         for (const char *ad : {"MARKA", "ANAGRUP", "ALTGRUP1", "ALTGRUP2", "ARACMARKA", "ARACMODEL", "MUADIL",
                                "TAMAMLAYICI", "STOKDURUM"})
             q.bagla(QLatin1String(ad), kriterler.value(QLatin1String(ad), QString()).toString());
@@ -239,6 +269,7 @@ TEST_P(ListeProsedurleriTest, QuickSearchFindsEveryMatchInRankOrder)
         QStringList ilkler;  // the first rows, in this order
         QStringList icinde;  // also listed
         int enAz = 1;        // at least this many rows (0: none expected)
+        QStringList disinda; // never listed
     } durumlar[] = {
         {"zx-100", {"ZX-100", "ZX-1001", "ZX-1002"}, {"AB-ZX100"}},
         {"ZX100", {"ZX-100", "ZX-1001", "ZX-1002"}, {"AB-ZX100"}},
@@ -265,6 +296,19 @@ TEST_P(ListeProsedurleriTest, QuickSearchFindsEveryMatchInRankOrder)
         {"kayış 7701476999", {}, {"QQ-7"}},     // one word in the name, the other an OEM number
         {oem, {}, {"DEN-DSP007919"}},
         {"zx", {}, {"ZX-100", "ZX-1001", "ZX-1002"}},
+        // Short words narrow the result: a word's start in the name, or a fragment of a code.
+        {"fren diski ön egea", {}, {}, 0, {"VAL-008210"}}, // only rear discs for that car
+        {"fren diski arka egea", {}, {"VAL-008210"}},
+        {"AMPUL H7", {}, {"VAL-007919"}, 1, {"VAL-007931"}}, // not the H4 bulbs
+        {"H7", {}, {"VAL-007919", "HEL-1EL000007919"}},
+        {"ön", {}, {}},
+        {"qq 7", {"QQ-7"}, {}},
+        // The manufacturer code or an OEM number typed exactly comes first, then the codes
+        // that start with the text.
+        {"098-600-847-7", {"BSH-0986008477"}, {}},
+        {"008186", {"FEB-008186", "VAL-008186"}, {"MEY-0089008186"}},
+        {"7701 476999", {"QQ-7"}, {}},
+        {"zx 100", {"ZX-100", "ZX-1001", "ZX-1002"}, {"AB-ZX100"}},
     };
     for (const int siniri : {0, 1}) {
         listeToplamaSiniriAyarla(siniri);
@@ -279,12 +323,107 @@ TEST_P(ListeProsedurleriTest, QuickSearchFindsEveryMatchInRankOrder)
             EXPECT_EQ(fark(bulunan.mid(0, d.ilkler.size()), d.ilkler), "");
             for (const QString &k : d.icinde)
                 EXPECT_TRUE(bulunan.contains(k)) << k.toStdString();
+            for (const QString &k : d.disinda)
+                EXPECT_FALSE(bulunan.contains(k)) << k.toStdString();
         }
     }
     // Folding and the search robot: the same products whichever way the word is written.
     EXPECT_EQ(fark(kodlar(liste("fıltre")), kodlar(liste("FİLTRE"))), "");
     EXPECT_EQ(fark(kodlar(liste("þanzýman")), kodlar(liste("Şanzıman"))), "");
     EXPECT_EQ(fark(kodlar(liste("baleta")), kodlar(liste("balata"))), "");
+}
+
+// The grid's header order and its jump to the end: the same rows in the column's order on
+// the server, and the last rows of that order alone.
+TEST_P(ListeProsedurleriTest, ResultComesInTheOrderAskedAndItsLastRowsAlone)
+{
+    const QString metin = QStringLiteral("fren");
+    const QList<QSqlRecord> varsayilan = liste(metin);
+    ASSERT_GT(varsayilan.size(), 10);
+    const QStringList kodlarVarsayilan = kodlar(varsayilan);
+    QStringList yerler;
+    QVariantMap p;
+    for (int i = 0; i < kodlarVarsayilan.size(); ++i) {
+        yerler << QStringLiteral(":K%1").arg(i);
+        p.insert(QStringLiteral("K%1").arg(i), kodlarVarsayilan[i]);
+    }
+    // The engine's own order of the same products by a product-card expression.
+    auto kartSirasi = [&](const QString &ifade, bool azalan) {
+        const QString yon = azalan ? QStringLiteral(" DESC") : QString();
+        QStringList l;
+        for (const QSqlRecord &r : satirlar(QStringLiteral("SELECT STOK_KODU FROM TB_STOKSABIT WHERE STOK_KODU IN (%1)"
+                                                           " ORDER BY %2%3, STOK_KODU%3")
+                                                .arg(yerler.join(u','), ifade, yon),
+                                            p))
+            l << r.value(0).toString();
+        return l;
+    };
+    // A figure: its values as numbers, ties in the engine's order of the codes.
+    const QStringList kodSirasi = kartSirasi(QStringLiteral("STOK_KODU"), false);
+    auto rakamSirasi = [&](const char *alan, bool azalan) {
+        QList<QPair<double, QString>> l;
+        for (const QSqlRecord &r : varsayilan)
+            l << qMakePair(r.value(QLatin1String(alan)).toDouble(), r.value("stok_kodu").toString());
+        std::sort(l.begin(), l.end(), [&](const auto &a, const auto &b) {
+            if (a.first != b.first)
+                return azalan ? a.first > b.first : a.first < b.first;
+            return azalan ? kodSirasi.indexOf(a.second) > kodSirasi.indexOf(b.second)
+                          : kodSirasi.indexOf(a.second) < kodSirasi.indexOf(b.second);
+        });
+        QStringList k;
+        for (const auto &x : l)
+            k << x.second;
+        return k;
+    };
+    const struct
+    {
+        QString alan;
+        bool azalan;
+        QStringList beklenen;
+    } durumlar[] = {
+        {"", false, kodlarVarsayilan}, // the ranks
+        {"stok_kodu", true, kartSirasi("STOK_KODU", true)},
+        {"stok_adi", false, kartSirasi("STOK_ADI", false)},
+        {"STOK_ADI", true, kartSirasi("STOK_ADI", true)},
+        {"uretici_kodu", false, kartSirasi("COALESCE(URETICI_KODU, '')", false)},
+        {"LISTE_FIAT", true, rakamSirasi("LISTE_FIAT", true)},
+        {"stok_bakiye", false, rakamSirasi("stok_bakiye", false)},
+        {"netmaliyet", false, rakamSirasi("netmaliyet", false)},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(d.alan, d.azalan ? "desc" : "asc").toStdString());
+        EXPECT_EQ(fark(kodlar(liste(metin, {}, "C0001", ListeProcListe, {d.alan, d.azalan, 0})), d.beklenen), "");
+        for (const int son : {1, 7})
+            EXPECT_EQ(fark(kodlar(liste(metin, {}, "C0001", ListeProcListe, {d.alan, d.azalan, son})), d.beklenen.mid(d.beklenen.size() - son)),
+                      "")
+                << "last " << son;
+        // More rows asked for than there are: all of them.
+        EXPECT_EQ(fark(kodlar(liste(metin, {}, "C0001", ListeProcListe, {d.alan, d.azalan, 100000})), d.beklenen), "");
+    }
+    // The last rows of the ranks, also when the products are scanned in code order and for
+    // a code, whose ranks come from several members.
+    for (const int siniri : {0, 1}) {
+        listeToplamaSiniriAyarla(siniri);
+        for (const QString &m : {metin, QStringLiteral("008186"), QStringLiteral("zx"), QStringLiteral("H7")}) {
+            SCOPED_TRACE(QStringLiteral("\"%1\" %2").arg(m, siniri ? "scanned" : "gathered").toStdString());
+            const QStringList hepsi = kodlar(liste(m));
+            ASSERT_FALSE(hepsi.isEmpty());
+            for (const int son : {1, 5})
+                EXPECT_EQ(fark(kodlar(liste(m, {}, "C0001", ListeProcListe, {"", false, son})), hepsi.mid(qMax(0, hepsi.size() - son))), "");
+        }
+    }
+    listeToplamaSiniriAyarla(0);
+    // The rows carry the same figures whichever order brought them.
+    const QList<QSqlRecord> son = liste(metin, {}, "C0001", ListeProcListe, {"", false, 3});
+    ASSERT_EQ(son.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        for (const char *alan : {"stok_kodu", "LISTE_FIAT", "netmaliyet", "stok_durum", "STOKICON"})
+            EXPECT_EQ(son[i].value(alan), varsayilan[varsayilan.size() - 3 + i].value(alan)) << alan;
+    // The catalogue view orders alike; a name that is no column of the result is refused.
+    EXPECT_EQ(fark(kodlar(liste(metin, {}, "C0001", ListeProcKatalog, {"stok_adi", false, 0})), kartSirasi("STOK_ADI", false)),
+              "");
+    for (const char *yanlis : {"STOKICON", "STOK_IMG", "stok_adi; DROP TABLE TB_STOKSABIT", "1"})
+        EXPECT_THROW(liste(metin, {}, "C0001", ListeProcListe, {QLatin1String(yanlis), false, 0}), VeritabaniHatasi) << yanlis;
 }
 
 // The text index follows the products and OEM numbers as they change.
@@ -338,8 +477,13 @@ TEST_P(ListeProsedurleriTest, CriteriaNarrowTheList)
     for (const QSqlRecord &r : satirlar("SELECT stok_kodu, stok_durum FROM VW_LISTE"))
         durum.insert(r.value(0).toString(), r.value(1).toString());
     QHash<QString, int> kampanya;
-    for (const QSqlRecord &r : satirlar(UrunRakamlari::fiyatlar("1 = 1"), {{"CARIKOD", "C0001"}}))
-        kampanya.insert(r.value("STOK_KODU").toString(), r.value("KAMPANYA").toInt());
+    // Every product's figures at once: on a loaded machine this takes longer than a
+    // statement's usual time-out.
+    Sorgu fiyatlar(baglanti(), UrunRakamlari::fiyatlar("1 = 1"));
+    fiyatlar.setZamanAsimi(60);
+    fiyatlar.bagla("CARIKOD", "C0001");
+    for (fiyatlar.ac(); !fiyatlar.sonda(); fiyatlar.sonraki())
+        kampanya.insert(fiyatlar.deger("STOK_KODU").toString(), fiyatlar.deger("KAMPANYA").toInt());
     const QStringList ikiUrun{"QQ-8", "ZX-100"};
     const int urunSayisi = satirlar("SELECT COUNT(*) FROM TB_STOKSABIT").value(0).value(0).toInt();
 

@@ -66,7 +66,7 @@ TEST(AramaGecmisiTest, TwentyTwoSearchesKeepTheLastTwentyOneAndWrapAround)
     EXPECT_EQ(gecmis.SearchHistoryCursor(), 20);
 }
 
-TEST(AramaGecmisiTest, NeverFilledSlotRestoresAPanelWithoutCriteria)
+TEST(AramaGecmisiTest, NeverFilledSlotRestoresEmptyTextsAndTheBlankStockState)
 {
     AramaGecmisi gecmis;
     for (int no = 1; no <= 3; ++no)
@@ -76,10 +76,12 @@ TEST(AramaGecmisiTest, NeverFilledSlotRestoresAPanelWithoutCriteria)
     EXPECT_EQ(gecmis.onceki(), arama(1));
     const TArama bos = gecmis.onceki();
     EXPECT_EQ(gecmis.SearchHistoryCursor(), 17);
-    EXPECT_EQ(bos, TArama{});
+    TArama beklenen;
+    beklenen.StokDurumu = 0; // the blank stock-state item
+    EXPECT_EQ(bos, beklenen);
     EXPECT_TRUE(bos.Hizli.isEmpty());
     EXPECT_FALSE(bos.Kmp || bos.Yeni);
-    EXPECT_EQ(bos.StokDurumu, -1);
+    EXPECT_EQ(bos.StokDurumu, 0);
 }
 
 TEST(AramaGecmisiTest, ResettingTheCursorStartsAgainAtTheNewest)

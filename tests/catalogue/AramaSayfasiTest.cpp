@@ -9,6 +9,7 @@
 #include "session/Oturum.h"
 #include "settings/AyarlarTablosu.h"
 #include "settings/TProperties.h"
+#include "ui/izgara/IzgaraAltBilgi.h"
 #include "ui/izgara/IzgaraModeli.h"
 #include "ui/izgara/IzgaraRolleri.h"
 
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSet>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -173,6 +175,85 @@ TEST_P(AramaSayfasiTest, GenisAramaninSonucSayisiOkunmayanSatirlariDaSayar)
     const QList<QSqlRecord> kayitlar = gunluk();
     ASSERT_EQ(kayitlar.size(), onceki + 1);
     EXPECT_EQ(kayitlar.last().value("SONUC").toInt(), model()->rowCount());
+}
+
+// The footer counts the products found without reading them; a header click orders them
+// on the server (a second click turns the order round); Ctrl+End reaches the last row at
+// once, by the count, without the rows between.
+TEST_P(AramaSayfasiTest, SayiAltBilgideSiralamaSunucudaCtrlEndTekTusta)
+{
+    const int onceki = gunluk().size();
+    hizliAra("FILTRE");
+    QTableView *gorunum = m_sayfa->izgara()->gorunum();
+    IzgaraAltBilgi *altBilgi = m_sayfa->izgara()->altBilgi();
+    const int ilkBlok = model()->rowCount();
+    gunluk(); // the count is made by the log's thread
+    QCoreApplication::processEvents();
+    const qint64 toplam = model()->bilinenSatirSayisi();
+    ASSERT_GT(toplam, ilkBlok) << "the search must find more than the grid reads at once";
+    EXPECT_EQ(model()->rowCount(), ilkBlok) << "counting reads no rows into the grid";
+    EXPECT_EQ(altBilgi->degerMetni(0), QLocale(QLocale::Turkish).toString(toplam));
+    EXPECT_EQ(altBilgi->kolonu(0), m_sayfa->izgara()->kolonSirasi("grdAramaViewstokkodu"));
+
+    gorunum->setFocus();
+    QTest::keyClick(gorunum, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(model()->rowCount(), toplam);
+    EXPECT_TRUE(model()->boslukVar()) << "the rows between are not read";
+    EXPECT_EQ(gorunum->currentIndex().row(), toplam - 1);
+    const QString sonKod = model()->deger(int(toplam) - 1, "stok_kodu").toString();
+    model()->hepsiniGetir();
+    ASSERT_EQ(model()->rowCount(), toplam);
+    const QStringList varsayilan = kodlar();
+    EXPECT_EQ(varsayilan.last(), sonKod);
+    EXPECT_EQ(varsayilan.size(), QSet<QString>(varsayilan.begin(), varsayilan.end()).size()) << "no row twice";
+
+    // By the list price, ascending then descending, on the server: the same products.
+    const int fiyat = m_sayfa->izgara()->kolonSirasi("grdAramaViewListeFiyati");
+    QHeaderView *baslik = gorunum->horizontalHeader();
+    for (const bool azalan : {false, true}) {
+        SCOPED_TRACE(azalan ? "descending" : "ascending");
+        baslik->sectionClicked(fiyat);
+        EXPECT_EQ(m_sayfa->izgara()->siralamaAzalan(), azalan);
+        EXPECT_EQ(baslik->sortIndicatorSection(), fiyat);
+        EXPECT_EQ(model()->rowCount(), ilkBlok);
+        EXPECT_EQ(model()->bilinenSatirSayisi(), toplam) << "the count stays";
+        gorunum->setFocus();
+        QTest::keyClick(gorunum, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_TRUE(model()->boslukVar());
+        const QVariant sonFiyat = model()->deger(int(toplam) - 1, "LISTE_FIAT");
+        model()->hepsiniGetir();
+        const QStringList sirali = kodlar();
+        EXPECT_EQ(QSet<QString>(sirali.begin(), sirali.end()), QSet<QString>(varsayilan.begin(), varsayilan.end()));
+        EXPECT_EQ(model()->deger(int(toplam) - 1, "LISTE_FIAT"), sonFiyat);
+        for (int i = 1; i < toplam; ++i) {
+            const double a = model()->deger(i - 1, "LISTE_FIAT").toDouble(), b = model()->deger(i, "LISTE_FIAT").toDouble();
+            ASSERT_TRUE(azalan ? a >= b : a <= b) << "row " << i << ": " << a << " then " << b;
+        }
+    }
+    // The purchase/basket icons have no order.
+    baslik->sectionClicked(m_sayfa->izgara()->kolonSirasi("grdAramaViewStokIcon"));
+    EXPECT_EQ(m_sayfa->izgara()->siralamaAlani(), "LISTE_FIAT");
+    // A new search comes in its own order again; ordering is no search of its own.
+    hizliAra("FILTRE");
+    EXPECT_TRUE(m_sayfa->izgara()->siralamaAlani().isEmpty());
+    EXPECT_FALSE(baslik->isSortIndicatorShown());
+    model()->hepsiniGetir();
+    EXPECT_EQ(kodlar(), varsayilan);
+    EXPECT_EQ(gunluk().size(), onceki + 2);
+}
+
+// "<" on a slot no search has filled: empty texts, unchecked boxes and the blank stock-state
+// item, which is a criterion: "Bul" then searches every product.
+TEST_P(AramaSayfasiTest, OncekiHicDolmamisKaydiBosStokDurumuylaGeriYukler)
+{
+    bul<QLineEdit>("edtHizliArama")->setText("FREN");
+    bul<QCheckBox>("chkKmp")->setChecked(true);
+    bul<QPushButton>("btnOnceki")->click();
+    EXPECT_EQ(bul<QLineEdit>("edtHizliArama")->text(), "");
+    EXPECT_FALSE(bul<QCheckBox>("chkKmp")->isChecked());
+    EXPECT_FALSE(bul<QCheckBox>("chkYeni")->isChecked());
+    EXPECT_EQ(bul<QComboBox>("cmbDurum")->currentIndex(), 0);
+    EXPECT_TRUE(m_sayfa->vrtkontrol());
 }
 
 TEST_P(AramaSayfasiTest, YetkiKriterVeSonucYoklugununMesajlari)

@@ -84,6 +84,71 @@ TEST_P(IzgaraModeliTest, ReadsRowsInBlocksAsTheyAreAskedForAndAllAtOnceForExport
     EXPECT_EQ(model.sorgu(), nullptr);
 }
 
+// The end of a long result by its known count: the last block by a statement of its own,
+// the rows between read forward only when looked at or when all are asked for.
+TEST_P(IzgaraModeliTest, TheEndComesAtOnceByTheKnownCountAndTheRowsBetweenWhenLookedAt)
+{
+    doldur(1000);
+    int sonSorgulari = 0;
+    auto sonSatirlar = [&](int adet) {
+        ++sonSorgulari;
+        return sorgu(QStringLiteral("SELECT * FROM (SELECT * FROM urun ORDER BY NO DESC LIMIT %1) x ORDER BY NO").arg(adet));
+    };
+    const struct
+    {
+        const char *ad;
+        qint64 sayi;      // the count given to the model (-1: none)
+        bool sonIfadesi;  // a statement for the last rows
+        bool atlar;       // the last block comes alone
+        int satir;        // rows once everything is read
+    } durumlar[] = {
+        {"count and statement", 1000, true, true, 1000},
+        {"no count", -1, true, false, 1000},
+        {"no statement", 1000, false, false, 1000},
+        {"counted before rows were deleted", 1200, true, true, 1000},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        sonSorgulari = 0;
+        IzgaraModeli model;
+        kolonlar(model);
+        model.setSunucudaAkis(true); // the count is not known from the statement then
+        model.setBlokBoyu(10);
+        QTableView gorunum;
+        gorunum.setModel(&model);
+        model.ac(sorgu(), d.sonIfadesi ? IzgaraModeli::SonSatirlarSorgusu(sonSatirlar) : nullptr);
+        model.setToplamSatirSayisi(d.sayi);
+        EXPECT_EQ(model.bilinenSatirSayisi(), d.sayi);
+        EXPECT_TRUE(model.sonaAtla());
+        EXPECT_EQ(sonSorgulari, d.atlar ? 1 : 0);
+        EXPECT_EQ(model.boslukVar(), d.atlar);
+        const int son = model.rowCount() - 1;
+        if (d.atlar) {
+            EXPECT_EQ(model.rowCount(), d.sayi);
+            EXPECT_EQ(model.deger(son, "NO").toInt(), 1000);
+            EXPECT_EQ(model.deger(son - 9, "NO").toInt(), 991);
+            EXPECT_FALSE(model.canFetchMore({}));
+            // A row between, looked at: empty at first, read up to its block at the next turn.
+            const QModelIndex orta = model.index(503, 0);
+            EXPECT_FALSE(model.data(orta).isValid());
+            EXPECT_FALSE(model.deger(503, "NO").isValid());
+            QCoreApplication::processEvents();
+            EXPECT_EQ(model.deger(503, "NO").toInt(), 504);
+            EXPECT_EQ(model.deger(509, "NO").toInt(), 510);
+            EXPECT_FALSE(model.deger(510, "NO").isValid());
+            EXPECT_TRUE(model.boslukVar());
+        }
+        model.hepsiniGetir();
+        EXPECT_FALSE(model.boslukVar());
+        ASSERT_EQ(model.rowCount(), d.satir);
+        for (int s = 0; s < d.satir; ++s)
+            ASSERT_EQ(model.deger(s, "NO").toInt(), s + 1) << s;
+        EXPECT_EQ(model.bilinenSatirSayisi(), d.satir);
+        EXPECT_TRUE(model.sonaAtla());
+        EXPECT_EQ(model.rowCount(), d.satir);
+    }
+}
+
 // A view reads no further than it shows: scrolling to the end asks for the next block.
 TEST_P(IzgaraModeliTest, TheViewReadsMoreOnlyWhenScrolledToTheEnd)
 {

@@ -5,12 +5,16 @@
 #include "data/Baglanti.h"
 #include "data/MotorLehcesi.h"
 #include "data/Prosedur.h"
+#include "data/VeritabaniHatasi.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlQuery>
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -49,6 +53,8 @@ constexpr int varsayilanToplamaSiniri = 15000;
 std::atomic<int> toplamaSiniri{varsayilanToplamaSiniri};
 // Trigram indexes need three characters; a shorter word would match nearly everything.
 constexpr int enKisaKelime = 3;
+// What may stand before a word in ARAMA_ANAHTARI: a short word is matched only at a word's start.
+constexpr char16_t kelimeAyraclari[] = {u' ', u'-', u'.', u'/', u'('};
 // An equivalence group has a handful of members: the guess for how many products one
 // code found in a group brings along.
 constexpr int grupBuyuklugu = 5;
@@ -466,8 +472,13 @@ public:
         if (!m_kodYolu) {
             QStringList gorulen;
             for (const QString &parca : parcalar) {
-                if (karakterSayisi(parca) < enKisaKelime)
+                if (karakterSayisi(parca) < enKisaKelime) {
+                    // Too short for the text index ("ön", "H7"): it still narrows the result,
+                    // checked on every candidate.
+                    if (!m_kisalar.contains(parca))
+                        m_kisalar << parca;
                     continue;
+                }
                 const QString kelime = robot(parca);
                 if (gorulen.contains(kelime))
                     continue;
@@ -477,16 +488,87 @@ public:
             }
             say();
         }
-        m_toplanir = tahmin() < toplamaSiniri.load();
+        // Only short words: nothing for the index to gather from, the products are scanned.
+        m_toplanir = (m_kodYolu || !m_surucu.isEmpty()) && tahmin() < toplamaSiniri.load();
+        // The manufacturer codes and OEM numbers that hold the text as a whole code, for the
+        // ranking (exact, then starting with it).
+        if (karakterSayisi(m_kod) >= enKisaKelime) {
+            // What the word counts already say is not counted again: a text of one word is
+            // that code, and a manufacturer code holding it is in the codes.
+            const Kelime *tek = m_kelimeler.size() == 1 && m_kelimeler.first().kod == m_kod ? &m_kelimeler.first() : nullptr;
+            const bool koddaYok = m_kodYolu ? m_kodda == 0 : tek && (tek->dogrudan == 0 || tek->kodda == 0);
+            m_ureticide = koddaYok ? 0 : m_indeks->kodSay(ureticiOneki());
+            m_oemOnek = m_kodYolu ? m_oemde : tek ? tek->oemde : m_indeks->oemSay(m_kod);
+        }
     }
 
     // Nothing can match: neither a word nor a code to look for.
-    bool bos() const { return m_kod.isEmpty() && m_kelimeler.isEmpty(); }
+    bool bos() const { return m_kod.isEmpty() && m_kelimeler.isEmpty() && m_kisalar.isEmpty(); }
     // The text without separators, compared with the codes for the ranking.
     const QString &kod() const { return m_kod; }
     // Whether anything but a code prefix can match.
-    bool sonSiraVar() const { return (!m_kelimeler.isEmpty() && !m_kelimelerBos) || m_kodYolu; }
+    bool sonSiraVar() const
+    {
+        return m_kodYolu || (!m_kelimelerBos && (!m_kelimeler.isEmpty() || !m_kisalar.isEmpty()));
+    }
     bool toplanir() const { return m_toplanir; }
+
+    // Whether a manufacturer code or an OEM number may hold the text as a whole code.
+    bool digerKodlardaVar() const { return m_ureticide + m_oemOnek > 0; }
+
+    // The manufacturer code or an OEM number of the product a is the text exactly.
+    QString digerKodTam(const QString &a)
+    {
+        QStringList yollar;
+        if (m_ureticide > 0)
+            yollar << QStringLiteral("RIGHT(%1.KOD_ANAHTARI, %2) = %3")
+                          .arg(a)
+                          .arg(karakterSayisi(m_kod) + 1)
+                          .arg(m_d.ekle(QStringLiteral("ARAMA_KOD"), ureticiOneki()));
+        if (m_oemOnek > 0)
+            yollar << m_l.varMi(QStringLiteral("SELECT 1 FROM tb_stokoem o WHERE o.STOK_KODU = %1.STOK_KODU"
+                                               " AND o.OEM_ANAHTARI = %2")
+                                    .arg(a, m_d.ekle(QStringLiteral("ARAMA_KOD"), m_kod)));
+        return yollar.isEmpty() ? QStringLiteral("1 = 0") : QStringLiteral("(%1)").arg(yollar.join(QStringLiteral(" OR ")));
+    }
+
+    // The manufacturer code or an OEM number of the product a starts with the text.
+    QString digerKodBasliyor(const QString &a)
+    {
+        QStringList yollar;
+        if (m_ureticide > 0)
+            yollar << m_l.icerir(a + QLatin1String(".KOD_ANAHTARI"), m_d.ekle(QStringLiteral("ARAMA_KOD"), ureticiOneki()));
+        if (m_oemOnek > 0)
+            yollar << m_l.varMi(QStringLiteral("SELECT 1 FROM tb_stokoem o WHERE o.STOK_KODU = %1.STOK_KODU"
+                                               " AND LEFT(o.OEM_ANAHTARI, %2) = %3")
+                                    .arg(a)
+                                    .arg(karakterSayisi(m_kod))
+                                    .arg(m_d.ekle(QStringLiteral("ARAMA_KOD"), m_kod)));
+        return yollar.isEmpty() ? QStringLiteral("1 = 0") : QStringLiteral("(%1)").arg(yollar.join(QStringLiteral(" OR ")));
+    }
+
+    // The keys of the products whose manufacturer code or OEM number holds the text (a
+    // superset of digerKodBasliyor), from the text indexes.
+    QString digerKodAdaylari() const
+    {
+        QStringList kumeler;
+        if (m_ureticide > 0)
+            kumeler << m_indeks->kodKumesi({ureticiOneki()});
+        if (m_oemOnek > 0)
+            kumeler << m_indeks->oemKumesi({m_kod});
+        return kumeler.join(QStringLiteral(" UNION "));
+    }
+
+    // The keys of the products whose stock code is the text exactly, or whose other codes
+    // may be: the candidates of the first rank.
+    QString tamAdaylari(const QString &tam, const QString &tamUst) const
+    {
+        QString kume = QStringLiteral("SELECT %1 FROM TB_STOKSABIT t WHERE t.KOD_ANAHTARI >= %2 AND t.KOD_ANAHTARI < %3")
+                           .arg(m_l.satirAnahtari(QStringLiteral("t"), QStringLiteral("STOK_KODU")), tam, tamUst);
+        if (digerKodlardaVar())
+            kume += QStringLiteral(" UNION ") + digerKodAdaylari();
+        return kume;
+    }
 
     // The condition that a product (alias a) matches, on its keys alone (the columns of
     // ix_stoksabit_sira), so a scan can check it without reading the row.
@@ -494,7 +576,7 @@ public:
     {
         if (m_kodYolu)
             return QStringLiteral("(%1)").arg(kodKosulu(a, m_kod, m_kodda, m_oemde));
-        if (m_kelimeler.isEmpty() || m_kelimelerBos)
+        if (m_kelimelerBos || (m_kelimeler.isEmpty() && m_kisalar.isEmpty()))
             return QStringLiteral("1 = 0");
         // The rarest word first: on most rows of a scan its check fails and ends the others.
         QList<const Kelime *> sirali;
@@ -504,6 +586,8 @@ public:
         QStringList kelimeler;
         for (const Kelime *k : std::as_const(sirali))
             kelimeler << QLatin1Char('(') + kelimeKosulu(a, *k) + QLatin1Char(')');
+        for (const QString &k : std::as_const(m_kisalar))
+            kelimeler << QLatin1Char('(') + kisaKelimeKosulu(a, k) + QLatin1Char(')');
         return QStringLiteral("(%1)").arg(kelimeler.join(QStringLiteral(" AND ")));
     }
 
@@ -608,6 +692,25 @@ private:
         return yollar.join(QStringLiteral(" OR "));
     }
 
+    // A short word in the product a: the start of a word of its keys (after a blank or a
+    // separator: "ÖN" in "FREN DISKI ON", "H7" in "AMPUL H7"), or anywhere in its codes.
+    // Anywhere in the name would let "ON" match every "MONTAJ" and "BALON".
+    QString kisaKelimeKosulu(const QString &a, const QString &kelime)
+    {
+        const QString anahtar = a + QLatin1String(".ARAMA_ANAHTARI");
+        QStringList yollar{QStringLiteral("LEFT(%1, %2) = %3")
+                               .arg(anahtar)
+                               .arg(karakterSayisi(kelime))
+                               .arg(m_d.ekle(QStringLiteral("ARAMA_KISA"), kelime))};
+        for (const char16_t ayrac : kelimeAyraclari)
+            yollar << m_l.icerir(anahtar, m_d.ekle(QStringLiteral("ARAMA_KISA"), QChar(ayrac) + kelime));
+        yollar << m_l.icerir(a + QLatin1String(".KOD_ANAHTARI"), m_d.ekle(QStringLiteral("ARAMA_KISA"), kelime));
+        return yollar.join(QStringLiteral(" OR "));
+    }
+
+    // The manufacturer code's part of KOD_ANAHTARI starts with the text.
+    QString ureticiOneki() const { return QLatin1Char('|') + m_kod; }
+
     QString kodKosulu(const QString &a, const QString &kod, int kodda, int oemde)
     {
         // The counts are exact at zero (the indexes find a superset): a key no product's
@@ -634,9 +737,13 @@ private:
     std::unique_ptr<AdayIndeksi> m_indeks;
     QString m_kod;
     QList<Kelime> m_kelimeler;
+    QStringList m_kisalar; // words below enKisaKelime characters, folded
     bool m_kelimelerBos = false;
     bool m_kodYolu = false; // the text is a code typed with separators
     int m_kodda = 0, m_oemde = 0;
+    // Manufacturer codes starting with the text and OEM numbers holding it (counted as the
+    // index counts; exact at zero).
+    int m_ureticide = 0, m_oemOnek = 0;
     QList<const Kelime *> m_surucu; // the words the candidates are gathered from
     long long m_surucuTahmini = 0;
     bool m_toplanir = false;
@@ -722,6 +829,26 @@ QStringList stokTasinanlari()
     return l;
 }
 
+// The ranks of a search's rows (SIRA), in their order.
+namespace Rank {
+enum : int {
+    Tam = 1,              // a code typed exactly: the stock code, the manufacturer code, an OEM number
+    KodBasliyor = 2,      // stock codes starting with the text
+    DigerKodBasliyor = 3, // manufacturer codes and OEM numbers starting with it
+    Diger = 4,            // every other match, by stock code
+};
+}
+
+// While a search is built backwards (its last rows first, for a jump to the end), every
+// rank member reads in descending order and the members come last to first: the engine
+// then walks its indexes from the end and stops after the rows asked for.
+thread_local bool tersten = false;
+
+QString yon()
+{
+    return tersten ? QStringLiteral(" DESC") : QString();
+}
+
 // One rank member: SIRA, SIRALAMA (its order), the product columns of s.
 QString uye(int sira, const QString &siralama, const QString &kaynak, const QStringList &kosullar)
 {
@@ -731,7 +858,7 @@ QString uye(int sira, const QString &siralama, const QString &kaynak, const QStr
     return QStringLiteral("SELECT * FROM (SELECT %1 AS SIRA, %2 AS SIRALAMA, %3, s.KDV_ORANI AS KDV FROM %4 WHERE %5"
                           " ORDER BY %6) r%1")
         .arg(QString::number(sira), siralama, kolonlar.join(QStringLiteral(", ")), kaynak,
-             kosullar.join(QStringLiteral(" AND ")), siralama);
+             kosullar.join(QStringLiteral(" AND ")), siralama + yon());
 }
 
 // How an engine keeps the ranks of a search in their order: the last rank read in code
@@ -770,14 +897,14 @@ public:
         if (toplanir) {
             // The candidates' codes that match, as a sorted set (an ephemeral index); the
             // rows are read in its order, each when it is reached.
-            return uye(3, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"),
+            return uye(Rank::Diger, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"),
                        QStringList{QStringLiteral("s.STOK_KODU IN (SELECT k.STOK_KODU FROM TB_STOKSABIT k"
                                                   " WHERE k.rowid IN (%1) AND %2)")
                                        .arg(adaylar(), eslesir(QStringLiteral("k")))}
                            + filtreler);
         }
         // The match is checked on the index entries; a row is read only when it matches.
-        return uye(3, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s INDEXED BY ix_stoksabit_sira"),
+        return uye(Rank::Diger, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s INDEXED BY ix_stoksabit_sira"),
                    QStringList{eslesir(QStringLiteral("s"))} + filtreler);
     }
 
@@ -816,11 +943,11 @@ public:
     {
         const QString kodlar = toplanir
                                    ? QStringLiteral("SELECT k.STOK_KODU AS KOD FROM (%1) c JOIN TB_STOKSABIT k"
-                                                    " ON k.STOK_KODU = c.STOK_KODU WHERE %2 ORDER BY k.STOK_KODU")
-                                         .arg(adaylar(), eslesir(QStringLiteral("k")))
-                                   : QStringLiteral("SELECT k.STOK_KODU AS KOD FROM TB_STOKSABIT k WHERE %1 ORDER BY k.STOK_KODU")
-                                         .arg(eslesir(QStringLiteral("k")));
-        return uye(3, QStringLiteral("kk.KOD"),
+                                                    " ON k.STOK_KODU = c.STOK_KODU WHERE %2 ORDER BY k.STOK_KODU%3")
+                                         .arg(adaylar(), eslesir(QStringLiteral("k")), yon())
+                                   : QStringLiteral("SELECT k.STOK_KODU AS KOD FROM TB_STOKSABIT k WHERE %1 ORDER BY k.STOK_KODU%2")
+                                         .arg(eslesir(QStringLiteral("k")), yon());
+        return uye(Rank::Diger, QStringLiteral("kk.KOD"),
                    QStringLiteral("(%1) kk CROSS JOIN LATERAL (SELECT * FROM TB_STOKSABIT t"
                                   " WHERE t.STOK_KODU = kk.KOD OFFSET 0) s")
                        .arg(kodlar),
@@ -863,20 +990,34 @@ public:
     {
         m_okuma.hazirla(m_b);
         filtreler();
+        // The last rows of the ranked order: the ranks built backwards (see tersten).
+        const bool sonSatirlar = !m_sayim && girdi("SON").toInt() > 0 && girdi("SIRALA").toString().trimmed().isEmpty();
+        tersten = sonSatirlar;
+        const auto duzelt = qScopeGuard([] { tersten = false; });
         QStringList uyeler;
         if (m_hicbiri) {
-            uyeler << uye(3, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"), {QStringLiteral("1 = 0")});
+            uyeler << uye(Rank::Diger, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"), {QStringLiteral("1 = 0")});
         } else if (const QString metin = m_b.girdi(QStringLiteral("METIN")).toString(); !metin.trimmed().isEmpty()) {
             HizliArama arama(m_b, m_d, metin);
             uyeler = metinUyeleri(arama);
         } else {
             // No text: the criteria alone; the engine picks its index (a key or a list is a
             // handful of rows, a brand or a category is sorted).
-            uyeler << uye(3, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"), m_filtreler);
+            uyeler << uye(Rank::Diger, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"), m_filtreler);
+        }
+        if (sonSatirlar) {
+            std::reverse(uyeler.begin(), uyeler.end());
+            // The first SON rows backwards, then turned round: only they get their figures.
+            const QString sonlar = QStringLiteral("SELECT * FROM (SELECT * FROM (%1) u LIMIT %2) u"
+                                                  " ORDER BY u.SIRA, u.SIRALAMA, u.STOK_KODU")
+                                       .arg(uyeler.join(QStringLiteral("\nUNION ALL\n")))
+                                       .arg(girdi("SON").toInt());
+            m_b.sonuc(sonSelect(sonlar), m_d.harita());
+            return;
         }
         const QString urunler = uyeler.join(QStringLiteral("\nUNION ALL\n"));
         if (!m_sayim) {
-            m_b.sonuc(sonSelect(urunler), m_d.harita());
+            m_b.sonuc(siraliSonuc(urunler), m_d.harita());
             return;
         }
         // Counting needs the figures only where a criterion is on them (campaign, stock state).
@@ -944,27 +1085,46 @@ private:
     QStringList metinUyeleri(HizliArama &arama)
     {
         if (arama.bos())
-            return {uye(3, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"), {QStringLiteral("1 = 0")})};
+            return {uye(Rank::Diger, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"), {QStringLiteral("1 = 0")})};
         QStringList uyeler;
         QStringList sonKosullar = m_filtreler;
         const QString kod = arama.kod();
         if (!kod.isEmpty()) {
-            // The code typed exactly (KOD_ANAHTARI is the code without separators, then '|'),
-            // then the codes that start with the text, each in the order of the index.
+            // The code typed exactly (KOD_ANAHTARI is the code without separators, then '|',
+            // then the manufacturer code), the manufacturer code or an OEM number typed
+            // exactly; then the stock codes that start with the text, in the order of the
+            // index; then the manufacturer codes and OEM numbers that start with it.
             const int n = karakterSayisi(kod);
             const QString tam = m_d.ekle(QStringLiteral("LISTE_KOD"), kod + QLatin1Char('|'));
             const QString tamUst = m_d.ekle(QStringLiteral("LISTE_KOD"), kod + QLatin1Char('}'));
             const QString bas = m_d.ekle(QStringLiteral("LISTE_KOD"), kod);
             const QString tamMi = QStringLiteral("LEFT(s.KOD_ANAHTARI, %1) = %2").arg(n + 1).arg(tam);
             const QString basliyor = QStringLiteral("LEFT(s.KOD_ANAHTARI, %1) = %2").arg(n).arg(bas);
-            QStringList birinci{QStringLiteral("s.KOD_ANAHTARI >= %1").arg(tam),
-                                QStringLiteral("s.KOD_ANAHTARI < %1").arg(tamUst), tamMi};
+            const bool digerleri = arama.digerKodlardaVar();
+            const QString anahtar = m_l.satirAnahtari(QStringLiteral("s"), QStringLiteral("STOK_KODU"));
+            QStringList birinci;
+            if (digerleri)
+                birinci << QStringLiteral("%1 IN (%2)").arg(anahtar, arama.tamAdaylari(tam, tamUst))
+                        << QStringLiteral("(%1 OR %2)").arg(tamMi, arama.digerKodTam(QStringLiteral("s")));
+            else
+                birinci << QStringLiteral("s.KOD_ANAHTARI >= %1").arg(tam) << QStringLiteral("s.KOD_ANAHTARI < %1").arg(tamUst)
+                        << tamMi;
             QStringList ikinci{QStringLiteral("s.KOD_ANAHTARI >= %1").arg(bas), basliyor,
                                QStringLiteral("NOT (%1)").arg(tamMi)};
+            if (digerleri)
+                ikinci << QStringLiteral("NOT %1").arg(arama.digerKodTam(QStringLiteral("s")));
             if (const QString ust = ustSinir(kod); !ust.isEmpty())
                 ikinci << QStringLiteral("s.KOD_ANAHTARI < %1").arg(m_d.ekle(QStringLiteral("LISTE_KOD"), ust));
-            uyeler << uye(1, QStringLiteral("s.KOD_ANAHTARI"), QStringLiteral("TB_STOKSABIT s"), birinci + m_filtreler)
-                   << uye(2, QStringLiteral("s.KOD_ANAHTARI"), QStringLiteral("TB_STOKSABIT s"), ikinci + m_filtreler);
+            uyeler << uye(Rank::Tam, QStringLiteral("s.KOD_ANAHTARI"), QStringLiteral("TB_STOKSABIT s"), birinci + m_filtreler)
+                   << uye(Rank::KodBasliyor, QStringLiteral("s.KOD_ANAHTARI"), QStringLiteral("TB_STOKSABIT s"), ikinci + m_filtreler);
+            if (digerleri) {
+                const QStringList ucuncu{QStringLiteral("%1 IN (%2)").arg(anahtar, arama.digerKodAdaylari()),
+                                         arama.digerKodBasliyor(QStringLiteral("s")),
+                                         QStringLiteral("NOT (%1)").arg(basliyor),
+                                         QStringLiteral("NOT %1").arg(arama.digerKodTam(QStringLiteral("s")))};
+                uyeler << uye(Rank::DigerKodBasliyor, QStringLiteral("s.KOD_ANAHTARI"), QStringLiteral("TB_STOKSABIT s"), ucuncu + m_filtreler);
+                sonKosullar.prepend(QStringLiteral("NOT %1").arg(arama.digerKodBasliyor(QStringLiteral("s"))));
+            }
             sonKosullar.prepend(QStringLiteral("NOT (%1)").arg(basliyor));
         }
         if (!arama.sonSiraVar())
@@ -973,10 +1133,10 @@ private:
         if (m_secici) {
             // A key or a list among the criteria: a handful of products, whatever the text.
             sonKosullar.prepend(arama.kosul(QStringLiteral("s")));
-            uyeler << uye(3, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"), sonKosullar);
+            uyeler << uye(Rank::Diger, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"), sonKosullar);
             return uyeler;
         }
-        // A match on the product a, apart from the codes that start with the text.
+        // A match on the product a, apart from the products of the first two ranks.
         auto eslesir = [&](const QString &a) {
             QString kosul = arama.kosul(a);
             if (!kod.isEmpty())
@@ -984,10 +1144,78 @@ private:
                              .arg(a)
                              .arg(karakterSayisi(kod))
                              .arg(m_d.ekle(QStringLiteral("LISTE_KOD"), kod));
+            if (arama.digerKodlardaVar())
+                kosul += QStringLiteral(" AND NOT %1").arg(arama.digerKodBasliyor(a));
             return kosul;
         };
         uyeler << m_okuma.sonSira(arama.toplanir(), [&arama] { return arama.adaylar(); }, eslesir, m_filtreler);
         return uyeler;
+    }
+
+    // The result in the order asked for: by the column SIRALA (AZALAN: descending), by the
+    // ranks without it; only its last SON rows when SON is above 0, still in that order, so
+    // that the end of a long result comes without the rows before it. Products are ordered
+    // before their figures are worked out wherever the column is one of the product card's;
+    // a figure column orders the whole result. The stock code breaks ties: the order is
+    // total, and the last rows are exactly the end of the same order.
+    QString siraliSonuc(const QString &urunler)
+    {
+        const QString alan = girdi("SIRALA").toString().trimmed();
+        const bool azalan = girdi("AZALAN").toBool();
+        const int son = girdi("SON").toInt();
+        if (alan.isEmpty() && son <= 0)
+            return sonSelect(urunler);
+        QStringList duz, ters;
+        auto terim = [&](const QString &ifade, bool ters_) {
+            duz << ifade + (ters_ ? QStringLiteral(" DESC") : QString());
+            ters << ifade + (ters_ ? QString() : QStringLiteral(" DESC"));
+        };
+        // SELECT * of kaynak (alias t) in the order, or its last rows in the order.
+        auto sirala = [&](const QString &kaynak, const QString &t) {
+            if (son <= 0)
+                return QStringLiteral("SELECT * FROM (%1) %2 ORDER BY %3").arg(kaynak, t, duz.join(QStringLiteral(", ")));
+            return QStringLiteral("SELECT * FROM (SELECT * FROM (%1) %2 ORDER BY %3 LIMIT %4) %2 ORDER BY %5")
+                .arg(kaynak, t, ters.join(QStringLiteral(", ")))
+                .arg(son)
+                .arg(duz.join(QStringLiteral(", ")));
+        };
+        if (alan.isEmpty()) {
+            for (const char *k : {"u.SIRA", "u.SIRALAMA", "u.STOK_KODU"})
+                terim(QLatin1String(k), false);
+            return sonSelect(sirala(urunler, QStringLiteral("u")));
+        }
+        if (const QString kart = kartSiralamasi(alan); !kart.isEmpty()) {
+            terim(kart, azalan);
+            terim(QStringLiteral("u.STOK_KODU"), azalan);
+            return sonSelect(sirala(urunler, QStringLiteral("u")));
+        }
+        const QString sonuc = sonSelect(urunler);
+        if (!m_siralanabilir.contains(alan.toLower()))
+            throw VeritabaniHatasi(QStringLiteral("Invalid column name '%1'.").arg(alan));
+        terim(QStringLiteral("z.") + alan, azalan);
+        terim(QStringLiteral("z.stok_kodu"), azalan);
+        return sirala(sonuc, QStringLiteral("z"));
+    }
+
+    // A result column that the product card gives, as an expression on the ranked products
+    // u; empty for a figure. Texts without a value sort as empty ones on both engines.
+    static QString kartSiralamasi(const QString &alan)
+    {
+        static const QHash<QString, QString> kart{
+            {QStringLiteral("stok_kodu"), QStringLiteral("u.STOK_KODU")},
+            {QStringLiteral("stok_adi"), QStringLiteral("u.STOK_ADI")},
+            {QStringLiteral("uretici_kodu"), QStringLiteral("COALESCE(u.URETICI_KODU, '')")},
+            {QStringLiteral("marka"), QStringLiteral("COALESCE(u.MARKA, '')")},
+            {QStringLiteral("arac_marka"), QStringLiteral("COALESCE(u.ARAC_MARKA, '')")},
+            {QStringLiteral("raf_kodu"), QStringLiteral("COALESCE(u.RAF_KODU, '')")},
+            {QStringLiteral("olcu_br1"), QStringLiteral("u.OLCU_BR1")},
+            {QStringLiteral("br1_payda"), QStringLiteral("u.BR1_PAYDA")},
+            {QStringLiteral("br2_payda"), QStringLiteral("u.BR2_PAYDA")},
+            {QStringLiteral("img"), QStringLiteral("u.RESIM_VAR")},
+            {QStringLiteral("muadil_kod"), QStringLiteral("u.MUADILID")},
+            {QStringLiteral("stokpuan"), QStringLiteral("u.PUAN")},
+        };
+        return kart.value(alan.toLower());
     }
 
     // The figures around the ranked products, then the grid's columns.
@@ -1120,6 +1348,14 @@ private:
             renk + QStringLiteral(" AS RENK1"),
             resim + QStringLiteral(" AS STOK_IMG"),
         };
+        // The names a result may be ordered by: every column but the icon codes of the
+        // purchase column and the picture itself.
+        static const QRegularExpression adi(QStringLiteral("(?: AS |^x\\.)(\\w+)$"));
+        m_siralanabilir.clear();
+        for (const QString &k : kolonlar)
+            if (const QString ad = adi.match(k).captured(1).toLower();
+                !ad.isEmpty() && ad != QLatin1String("stokicon") && ad != QLatin1String("stok_img"))
+                m_siralanabilir << ad;
         return kolonlar.join(QStringLiteral(",\n "));
     }
 
@@ -1133,6 +1369,7 @@ private:
     QStringList m_sonFiltreler; // on the figures x
     bool m_secici = false;      // a criterion that leaves a handful of products
     bool m_hicbiri = false;     // a criterion that no product can meet
+    QSet<QString> m_siralanabilir; // result columns, lower case (kolonlar)
     double m_carpan = 0, m_iskCarpan = 0;
     QString m_buYil, m_gecenYil, m_fiyatSiniri;
 };
@@ -1169,7 +1406,9 @@ void listeProsedurleriniKaydet()
         P{"ANAGRUP", QMetaType::QString},    P{"ALTGRUP1", QMetaType::QString},  P{"ALTGRUP2", QMetaType::QString},
         P{"ARACMARKA", QMetaType::QString},  P{"ARACMODEL", QMetaType::QString}, P{"MUADIL", QMetaType::QString},
         P{"TAMAMLAYICI", QMetaType::QString}, P{"STOKDURUM", QMetaType::QString}, P{"KMP", QMetaType::Bool},
-        P{"YENI", QMetaType::Bool},          P{"ISPLASIYER", QMetaType::Bool}};
+        P{"YENI", QMetaType::Bool},          P{"ISPLASIYER", QMetaType::Bool},
+        // The grid's own: the order (a result column, descending) and the last rows only.
+        P{"SIRALA", QMetaType::QString},     P{"AZALAN", QMetaType::Bool},       P{"SON", QMetaType::Int}};
     ProsedurKaydi::ekle({"qp_Liste", parametreler, false, qp_Liste});
     ProsedurKaydi::ekle({"qp_ListeNew", parametreler, false, qp_ListeNew});
     ProsedurKaydi::ekle({"qp_ListeSayi", parametreler, false, qp_ListeSayi});

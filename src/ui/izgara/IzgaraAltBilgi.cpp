@@ -28,6 +28,7 @@ IzgaraAltBilgi::IzgaraAltBilgi(QTableView *gorunum, IzgaraModeli *model, QWidget
     connect(model, &IzgaraModeli::rowsInserted, this, &IzgaraAltBilgi::kirlet);
     connect(model, &IzgaraModeli::rowsRemoved, this, &IzgaraAltBilgi::kirlet);
     connect(model, &IzgaraModeli::dataChanged, this, &IzgaraAltBilgi::kirlet);
+    connect(model, &IzgaraModeli::toplamSatirSayisiDegisti, this, &IzgaraAltBilgi::kirlet);
 }
 
 void IzgaraAltBilgi::ogeEkle(const ToplamOgesi &oge)
@@ -61,7 +62,7 @@ void IzgaraAltBilgi::hesapla()
     m_hesaplaniyor = true;
     QList<QVariant> degerler;
     for (int i = 0; i < m_ogeler.size(); ++i)
-        degerler.append(kolonu(i) < 0 ? QVariant() : toplamHesapla(*m_model, m_ogeler.at(i).alan, m_ogeler.at(i).tur));
+        degerler.append(kolonu(i) < 0 ? QVariant() : toplamHesapla(*m_model, m_ogeler.at(i)));
     m_degerler = degerler;
     m_hesaplaniyor = false;
     m_kirli = false;

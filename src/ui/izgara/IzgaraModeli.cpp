@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -126,7 +127,20 @@ void IzgaraModeli::setKolonAlani(int sira, const QString &alan)
         m_kolonSiralari.insert(m_kolonlar.at(i).alan.toLower(), i);
 }
 
-void IzgaraModeli::ac(std::unique_ptr<Sorgu> sorgu)
+QList<int> IzgaraModeli::kayitSiralari(const Sorgu &sorgu) const
+{
+    const QSqlRecord kayit = sorgu.kayit();
+    QList<int> siralar;
+    for (const IzgaraKolonu &k : std::as_const(m_kolonlar)) {
+        const int s = kayit.indexOf(k.alan);
+        if (s < 0)
+            throw VeritabaniHatasi(QStringLiteral("Field '%1' not found").arg(k.alan), false, sorgu.sql());
+        siralar.append(s);
+    }
+    return siralar;
+}
+
+void IzgaraModeli::ac(std::unique_ptr<Sorgu> sorgu, SonSatirlarSorgusu sonSatirlar)
 {
     beginResetModel();
     const auto son = qScopeGuard([this] { endResetModel(); });
@@ -136,6 +150,11 @@ void IzgaraModeli::ac(std::unique_ptr<Sorgu> sorgu)
     m_satirSayisi = 0;
     m_sonda = true;
     m_sonucBoyu = -1;
+    m_sonSatirlar = std::move(sonSatirlar);
+    m_kuyruk.temizle(0);
+    m_kuyrukBasi = -1;
+    m_toplam = -1;
+    m_istenenSatir = -1;
     for (int &s : m_kayitSiralari)
         s = -1;
 
@@ -143,14 +162,7 @@ void IzgaraModeli::ac(std::unique_ptr<Sorgu> sorgu)
         sorgu->setSunucudaAkis(true, m_blokBoyu);
     sorgu->setIleriOkuma(true);
     sorgu->ac();
-    const QSqlRecord kayit = sorgu->kayit();
-    QList<int> siralar;
-    for (const IzgaraKolonu &k : std::as_const(m_kolonlar)) {
-        const int s = kayit.indexOf(k.alan);
-        if (s < 0)
-            throw VeritabaniHatasi(QStringLiteral("Field '%1' not found").arg(k.alan), false, sorgu->sql());
-        siralar.append(s);
-    }
+    const QList<int> siralar = kayitSiralari(*sorgu);
     m_sorgu = std::move(sorgu);
     m_kayitSiralari = siralar;
     m_sonucBoyu = m_sorgu->satirSayisi();
@@ -175,7 +187,120 @@ void IzgaraModeli::kapat()
     m_satirSayisi = 0;
     m_sonda = true;
     m_sonucBoyu = -1;
+    m_sonSatirlar = {};
+    m_kuyruk.temizle(0);
+    m_kuyrukBasi = -1;
+    m_toplam = -1;
+    m_istenenSatir = -1;
     endResetModel();
+}
+
+void IzgaraModeli::setToplamSatirSayisi(qint64 adet)
+{
+    m_toplam = adet;
+    emit toplamSatirSayisiDegisti();
+}
+
+bool IzgaraModeli::sonaAtla()
+{
+    if (m_sonda || m_kuyrukBasi >= 0)
+        return true;
+    const qint64 toplam = bilinenSatirSayisi();
+    const qint64 okunan = m_satirlar.satirSayisi();
+    if (!m_sonSatirlar || toplam < 0 || toplam - okunan <= m_blokBoyu || toplam > std::numeric_limits<int>::max()) {
+        hepsiniGetir();
+        return true;
+    }
+    std::unique_ptr<Sorgu> son = m_sonSatirlar(m_blokBoyu);
+    son->setIleriOkuma(true);
+    son->ac();
+    const QList<int> siralar = kayitSiralari(*son);
+    m_kuyruk.temizle(int(m_kolonlar.size()));
+    QVariantList satir;
+    for (; !son->sonda(); son->sonraki()) {
+        satir.clear();
+        for (qsizetype k = 0; k < m_kolonlar.size(); ++k)
+            satir.append(m_kolonlar.at(k).bicim.deger(son->deger(siralar.at(k))));
+        m_kuyruk.satirEkle(satir);
+    }
+    son.reset();
+    const qint64 kuyrukBasi = toplam - m_kuyruk.satirSayisi();
+    if (m_kuyruk.satirSayisi() < m_blokBoyu || kuyrukBasi < okunan) {
+        // The result changed since it was counted: read it as it is now.
+        m_kuyruk.temizle(0);
+        hepsiniGetir();
+        return true;
+    }
+    m_kuyrukBasi = int(kuyrukBasi);
+    beginInsertRows(QModelIndex(), m_satirSayisi, int(toplam) - 1);
+    m_satirSayisi = int(toplam);
+    endInsertRows();
+    if (m_satirlar.satirSayisi() == m_kuyrukBasi)
+        boslugaOku(-1);
+    return true;
+}
+
+void IzgaraModeli::boslugaOkumayiPlanla(int satir) const
+{
+    const bool planli = m_istenenSatir >= 0;
+    m_istenenSatir = qMax(m_istenenSatir, satir);
+    if (planli)
+        return;
+    // Not while the view paints: the rows come in at the next turn of the event loop.
+    auto *model = const_cast<IzgaraModeli *>(this);
+    QTimer::singleShot(0, model, [model] {
+        const int satir = model->m_istenenSatir;
+        model->m_istenenSatir = -1;
+        if (model->m_kuyrukBasi >= 0 && satir >= model->m_satirlar.satirSayisi())
+            model->boslugaOku(satir);
+    });
+}
+
+void IzgaraModeli::boslugaOku(int satir)
+{
+    if (m_kuyrukBasi < 0)
+        return;
+    const int once = int(m_satirlar.satirSayisi());
+    const int hedef = satir < 0 ? m_kuyrukBasi : qMin(m_kuyrukBasi, (satir / m_blokBoyu + 1) * m_blokBoyu);
+    if (hedef > once) {
+        if (satir < 0 && m_sorgu && !m_sonda)
+            m_sorgu->setAkisBlokBoyu(qMax(m_blokBoyu, 10000));
+        oku(hedef - once);
+    }
+    const int sonra = int(m_satirlar.satirSayisi());
+    if (sonra < m_kuyrukBasi && !m_sonda) {
+        if (sonra > once)
+            emit dataChanged(index(once, 0), index(sonra - 1, columnCount() - 1));
+        akisBeklemesiniBaslat();
+        okumaHatasiniAt();
+        return;
+    }
+    // The gap is closed: the last block joins the rows, the statement is done with.
+    if (!m_sonda)
+        sonaGeldi();
+    // The result lost rows since it was counted: what the statement read is the result.
+    const bool tam = sonra == m_kuyrukBasi;
+    if (!tam) {
+        beginResetModel();
+        m_kuyruk.temizle(0);
+    }
+    for (qsizetype i = 0; i < m_kuyruk.satirSayisi(); ++i) {
+        QVariantList satirDegerleri;
+        for (int k = 0; k < m_kuyruk.kolonSayisi(); ++k)
+            satirDegerleri.append(m_kuyruk.deger(i, k));
+        m_satirlar.satirEkle(satirDegerleri);
+    }
+    m_kuyruk.temizle(0);
+    m_kuyrukBasi = -1;
+    m_satirSayisi = int(m_satirlar.satirSayisi());
+    if (tam) {
+        if (sonra > once)
+            emit dataChanged(index(once, 0), index(sonra - 1, columnCount() - 1));
+    } else {
+        endResetModel();
+    }
+    m_akisBeklemesi->stop();
+    okumaHatasiniAt();
 }
 
 int IzgaraModeli::oku(int enFazla)
@@ -252,6 +377,10 @@ void IzgaraModeli::okumaHatasiniAt()
 
 void IzgaraModeli::hepsiniGetir()
 {
+    if (m_kuyrukBasi >= 0) {
+        boslugaOku(-1);
+        return;
+    }
     // From a cursor: big blocks, few round trips.
     if (m_sorgu && !m_sonda)
         m_sorgu->setAkisBlokBoyu(qMax(m_blokBoyu, 10000));
@@ -260,12 +389,20 @@ void IzgaraModeli::hepsiniGetir()
 
 qint64 IzgaraModeli::bilinenSatirSayisi() const
 {
-    return m_sonda ? m_satirSayisi : m_sonucBoyu;
+    if (m_sonda)
+        return m_satirSayisi;
+    return m_sonucBoyu >= 0 ? m_sonucBoyu : m_toplam;
 }
 
 QVariant IzgaraModeli::deger(int satir, int kolon) const
 {
-    return satir < m_satirSayisi ? m_satirlar.deger(satir, kolon) : QVariant();
+    if (satir < 0 || satir >= m_satirSayisi)
+        return QVariant();
+    if (satir < m_satirlar.satirSayisi())
+        return m_satirlar.deger(satir, kolon);
+    if (m_kuyrukBasi >= 0 && satir >= m_kuyrukBasi)
+        return m_kuyruk.deger(satir - m_kuyrukBasi, kolon);
+    return QVariant();
 }
 
 QVariant IzgaraModeli::deger(int satir, const QString &alan) const
@@ -296,6 +433,10 @@ QVariant IzgaraModeli::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_satirSayisi || index.column() >= m_kolonlar.size())
         return QVariant();
+    if (m_kuyrukBasi >= 0 && index.row() >= m_satirlar.satirSayisi() && index.row() < m_kuyrukBasi) {
+        boslugaOkumayiPlanla(index.row()); // a row of the gap: empty until it is read
+        return QVariant();
+    }
     const IzgaraKolonu &k = m_kolonlar.at(index.column());
     const QVariant d = deger(index.row(), index.column());
     switch (role) {
@@ -372,7 +513,7 @@ Qt::ItemFlags IzgaraModeli::flags(const QModelIndex &index) const
 
 bool IzgaraModeli::canFetchMore(const QModelIndex &parent) const
 {
-    return !parent.isValid() && !m_sonda;
+    return !parent.isValid() && !m_sonda && m_kuyrukBasi < 0;
 }
 
 void IzgaraModeli::fetchMore(const QModelIndex &parent)

@@ -87,10 +87,26 @@ public:
     static constexpr int VarsayilanAkisBeklemesiMs = 30000;
     void setAkisBeklemesi(int ms);
 
+    // The statement (unopened, its values bound) of the last `adet` rows of a result, in
+    // the result's order.
+    using SonSatirlarSorgusu = std::function<std::unique_ptr<Sorgu>(int adet)>;
+
     // Runs the statement (unopened, its values bound) in place of the previous one and
     // reads the first block. Throws VeritabaniHatasi when it fails or lacks a column's
-    // field; the grid is empty then.
-    void ac(std::unique_ptr<Sorgu> sorgu);
+    // field; the grid is empty then. With sonSatirlar the end of the result can be reached
+    // without the rows between (sonaAtla).
+    void ac(std::unique_ptr<Sorgu> sorgu, SonSatirlarSorgusu sonSatirlar = {});
+    // The number of rows of the whole result, counted elsewhere (a count statement run
+    // beside the grid); bilinenSatirSayisi() gives it from then on. Negative: unknown.
+    void setToplamSatirSayisi(qint64 adet);
+    // The end of the result at once (Ctrl+End): when the row count is known and ac() had a
+    // statement for the last rows, the last block is read with it and rowCount() becomes
+    // the whole result; the rows between are read, forward from the first block, when they
+    // are looked at (data) or all are asked for (hepsiniGetir). Otherwise the rest is read.
+    // True when the last row is in.
+    bool sonaAtla();
+    // The rows between the first block and the last one, not read yet (sonaAtla).
+    bool boslukVar() const { return m_kuyrukBasi >= 0; }
     // No rows, no statement.
     void kapat();
     // Reads the rest of the rows.
@@ -117,8 +133,18 @@ public:
     // order, nulls first); a negative column leaves the order alone.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
+signals:
+    // setToplamSatirSayisi gave the row count of the result.
+    void toplamSatirSayisiDegisti();
+
 private:
     void satirlariEkle(int enFazla);
+    // The statement's column of each grid column; throws when one is missing.
+    QList<int> kayitSiralari(const Sorgu &sorgu) const;
+    // Reads on from the first block up to row satir of the gap (all of it when negative),
+    // and joins the last block when the gap is closed.
+    void boslugaOku(int satir);
+    void boslugaOkumayiPlanla(int satir) const;
     // Reads up to enFazla rows (all when negative) into the store and says how many; an
     // engine error ends the reading and waits in m_okumaHatasi until the rows read before
     // it are in.
@@ -141,4 +167,10 @@ private:
     QTimer *m_akisBeklemesi;
     SatirStiliFonksiyonu m_satirStili;
     std::optional<VeritabaniHatasi> m_okumaHatasi;
+    // The end of the result read ahead (sonaAtla): its rows, from row m_kuyrukBasi on.
+    SonSatirlarSorgusu m_sonSatirlar;
+    SatirDeposu m_kuyruk;
+    int m_kuyrukBasi = -1;
+    qint64 m_toplam = -1;
+    mutable int m_istenenSatir = -1; // the furthest gap row looked at, read at the next turn
 };

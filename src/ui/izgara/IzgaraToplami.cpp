@@ -44,3 +44,12 @@ QVariant toplamHesapla(IzgaraModeli &model, const QString &alan, ToplamTuru tur)
     }
     return QVariant();
 }
+
+QVariant toplamHesapla(IzgaraModeli &model, const ToplamOgesi &oge)
+{
+    if (oge.okumadan && oge.tur == ToplamTuru::Adet) {
+        const qint64 bilinen = model.bilinenSatirSayisi();
+        return bilinen >= 0 ? QVariant(bilinen) : QVariant();
+    }
+    return toplamHesapla(model, oge.alan, oge.tur);
+}

@@ -18,9 +18,15 @@ struct ToplamOgesi
     ToplamTuru tur = ToplamTuru::Toplam;
     IzgaraBicimi bicim{};
     QString kolonAlani{};  // empty: the column of alan
+    // A count only from what is known without reading the rows (IzgaraModeli::
+    // bilinenSatirSayisi, e.g. counted beside the grid); empty until then. For results too
+    // long to read for a footer.
+    bool okumadan = false;
 };
 
 // The summary over every row of the statement, not only the rows read so far: reads the
 // rest of the rows unless the count is known without them. A sum skips nulls (0 for none),
 // a maximum compares numbers or dates (invalid for none), a count counts rows.
 QVariant toplamHesapla(IzgaraModeli &model, const QString &alan, ToplamTuru tur);
+// The same for a footer item: an okumadan count is invalid while the count is not known.
+QVariant toplamHesapla(IzgaraModeli &model, const ToplamOgesi &oge);
