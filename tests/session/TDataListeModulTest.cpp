@@ -189,6 +189,10 @@ TEST_F(TDataListeModulTest, LoginWithoutAUsableDatabaseFileCreatesNothingAndLogs
         QFile gunluk(HataGunlugu::dosyaYolu());
         ASSERT_TRUE(gunluk.open(QIODevice::ReadOnly));
         EXPECT_TRUE(QString::fromUtf8(gunluk.readAll()).contains(QString::fromUtf8(d.gunlukte)));
+#ifndef Q_OS_WIN
+        // Error texts name customers and servers: the new log is the owner's only.
+        EXPECT_EQ(gunluk.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+#endif
 
         for (const QString &dosya : {uygulama, erp}) {
             QFile::remove(dosya);
