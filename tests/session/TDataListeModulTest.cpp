@@ -12,6 +12,8 @@
 #include "data/Sorgu.h"
 #include "session/TDataListeModul.h"
 #include "data/VarlikKanali.h"
+#include "data/VeritabaniHatasi.h"
+#include "ui/UygulamaHatasi.h"
 #include "session/TProgramUser.h"
 #include "settings/TProperties.h"
 
@@ -19,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -199,6 +202,26 @@ TEST_F(TDataListeModulTest, LoginWithoutAUsableDatabaseFileCreatesNothingAndLogs
             ASSERT_TRUE(QFile::copy(QDir(yedek.path()).filePath(QFileInfo(dosya).fileName()), dosya));
         }
     }
+}
+
+// A database file that takes no writes (read-only, as on a full disk) is a fault of the
+// login's statement, to be shown and logged; it used to pass for a lost connection, which
+// was reopened silently, and the login did nothing at all.
+TEST_F(TDataListeModulTest, LoginOnADatabaseThatTakesNoWritesIsAnErrorToReport)
+{
+    const int kanca = Baglanti::acilisKancasiEkle([](Baglanti &b) {
+        if (b.uygulamaAdi().startsWith(QLatin1String("C1.")))
+            QSqlQuery(b.db()).exec(QStringLiteral("PRAGMA query_only = ON"));
+    });
+    m_kullanici.TerninalNo = 3;
+    try {
+        m_modul->KullaniciGirisTest("C1", "1234", false, TDataListeModul::Musteri);
+        ADD_FAILURE() << "the login wrote its session";
+    } catch (const VeritabaniHatasi &h) {
+        EXPECT_FALSE(h.baglantiHatasi()) << h.what();
+        EXPECT_FALSE(HataKontrol(YakalananHata::coz(std::current_exception()))) << "no silent reconnect";
+    }
+    Baglanti::acilisKancasiKaldir(kanca);
 }
 
 TEST_F(TDataListeModulTest, DatabaseOfANewerProgramIsRefusedAndLeftAlone)
