@@ -87,11 +87,11 @@ BaglantiAyarlari TDataListeModul::uygulamaBaglantisi(const QString &uygulamaAdi)
             throw AyarHatasi(QStringLiteral("Ayarlar.ini: Connect/%1 değeri boş").arg(QLatin1String(anahtar)));
         return deger;
     };
+    b.sunucu = gerekli(m_ayarlar.GetHostName(), m_ayarlar.LocalConnection() ? "Host_Local" : "Host");
+    b.port = m_ayarlar.GetPort();
     b.veritabani = gerekli(veritabani, "Database");
     b.kullanici = gerekli(m_ayarlar.VeritabaniKullanicisi(), "UserName");
     b.sifre = m_ayarlar.VeritabaniSifresi();
-    b.sunucu = gerekli(m_ayarlar.GetHostName(), m_ayarlar.LocalConnection() ? "Host_Local" : "Host");
-    b.port = m_ayarlar.GetPort();
     return b;
 }
 
