@@ -33,8 +33,12 @@ QString HataGunlugu::satir(const QDateTime &zaman, const QString &formAdi, const
 bool HataGunlugu::yaz(const QDateTime &zaman, const QString &formAdi, const QString &sinifAdi, const QString &mesaj)
 {
     QFile dosya(dosyaYolu());
+    const bool yeni = !dosya.exists();
     if (!dosya.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
+    // Error texts may name customers and servers: a new log is the owner's only.
+    if (yeni)
+        dosya.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QByteArray metin = satir(zaman, formAdi, sinifAdi, mesaj).toUtf8() + SatirSonu;
     return dosya.write(metin) == metin.size() && dosya.flush();
 }

@@ -4,8 +4,12 @@
 #include "Mesajlar.h"
 #include "ProgramKlasoru.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStringDecoder>
 
@@ -92,12 +96,6 @@ bool duzIniYaz(QIODevice &aygit, const QSettings::SettingsMap &harita)
     return aygit.write(baytlar) == baytlar.size();
 }
 
-QSettings::Format duzIni()
-{
-    static const QSettings::Format bicim = QSettings::registerFormat(QStringLiteral("ini"), duzIniOku, duzIniYaz);
-    return bicim;
-}
-
 QString ayarYolu(const QString &bolum, const QString &anahtar)
 {
     return bolum + u'/' + anahtar;
@@ -120,24 +118,100 @@ bool yazilabilir(const QString &bolum, const QString &anahtar, const QString &de
 }
 
 // The value as a later read gives it back (blanks and one pair of quotes dropped), so that
-// QSettings' in-memory copy and the file never disagree.
+// a value written and the same value read compare equal.
 QString okunacakHali(const QString &deger)
 {
     return tirnakSoy(deger.trimmed());
 }
 
-// True when the file is there but cannot be read as an INI file. Parsed here and not
-// left to QSettings::status(): QSettings keeps parsed files in a process-wide cache and
-// reports a parse error only to the first instance that reads an unchanged file.
-bool okunamiyor(const QString &yol, const QSettings &ayarlar)
+enum class OkumaSonucu { Yok, Tamam, Okunamadi, CokBuyuk };
+
+// Parses the whole file on every call. Deliberately not QSettings: its process-wide cache
+// keeps a failed write pending, and every later instance on that file then reports an
+// error, so one refused write turned all later reads of a readable file into empty texts.
+OkumaSonucu dosyaOku(const QString &yol, QSettings::SettingsMap &harita)
 {
-    if (ayarlar.status() != QSettings::NoError || !QFileInfo(yol).isFile())
-        return true;
+    const QFileInfo bilgi(yol);
+    if (!bilgi.exists())
+        return OkumaSonucu::Yok;
+    if (!bilgi.isFile())
+        return OkumaSonucu::Okunamadi;
+    if (bilgi.size() > IniEnBuyukBoyut)
+        return OkumaSonucu::CokBuyuk;
     QFile dosya(yol);
     if (!dosya.open(QIODevice::ReadOnly))
+        return OkumaSonucu::Okunamadi;
+    return duzIniOku(dosya, harita) ? OkumaSonucu::Tamam : OkumaSonucu::Okunamadi;
+}
+
+// One box per trouble, not one per key: the start reads a dozen keys of the same file. The
+// same unchanged file is reported once; a file that changes is reported again.
+class BirKezBildiren
+{
+public:
+    bool ilkKezMi(const QString &yol)
+    {
+        const QFileInfo bilgi(yol);
+        const QString iz = QStringLiteral("%1|%2|%3")
+                               .arg(bilgi.exists())
+                               .arg(bilgi.size())
+                               .arg(bilgi.lastModified().toMSecsSinceEpoch());
+        QMutexLocker kilit(&m_kilit);
+        auto it = m_bildirilen.find(yol);
+        if (it != m_bildirilen.end() && it.value() == iz)
+            return false;
+        m_bildirilen.insert(yol, iz);
         return true;
-    QSettings::SettingsMap harita;
-    return !duzIniOku(dosya, harita);
+    }
+    void unut(const QString &yol)
+    {
+        QMutexLocker kilit(&m_kilit);
+        m_bildirilen.remove(yol);
+    }
+
+private:
+    QMutex m_kilit;
+    QHash<QString, QString> m_bildirilen;
+};
+
+BirKezBildiren &okumaBildirimi()
+{
+    static BirKezBildiren b;
+    return b;
+}
+
+BirKezBildiren &yazmaBildirimi()
+{
+    static BirKezBildiren b;
+    return b;
+}
+
+void okunamadiBildir(const QString &yol, OkumaSonucu sonuc)
+{
+    if (!okumaBildirimi().ilkKezMi(yol))
+        return;
+    if (sonuc == OkumaSonucu::CokBuyuk)
+        SistemHataKutusu(QStringLiteral("Ini dosyası çok büyük, okunmadı: %1 (%2 KB)")
+                             .arg(QDir::toNativeSeparators(yol))
+                             .arg(QFileInfo(yol).size() / 1024),
+                         QStringLiteral("Hata"));
+    else
+        SistemHataKutusu(QStringLiteral("Ini dosyadan okunamadı"), QStringLiteral("Hata"));
+}
+
+bool dosyayaYaz(const QString &yol, const QSettings::SettingsMap &harita, bool yeni)
+{
+    QSaveFile dosya(yol);
+    // A folder the program may not create files in but with a writable Ayarlar.ini.
+    dosya.setDirectWriteFallback(true);
+    if (!dosya.open(QIODevice::WriteOnly))
+        return false;
+    // Settings hold enciphered credentials: a new file is the owner's only.
+    if (yeni)
+        dosya.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!duzIniYaz(dosya, harita))
+        return false;
+    return dosya.commit();
 }
 
 } // namespace
@@ -145,24 +219,24 @@ bool okunamiyor(const QString &yol, const QSettings &ayarlar)
 QString IniOku(const QString &dosyaAdi, const QString &bolum, const QString &anahtar, const QString &varsayilan)
 {
     const QString yol = ProgramKlasoru::dosya(dosyaAdi);
-    if (!QFileInfo::exists(yol))
+    QSettings::SettingsMap harita;
+    const OkumaSonucu sonuc = dosyaOku(yol, harita);
+    if (sonuc == OkumaSonucu::Yok)
         return varsayilan;
-    const QSettings ayarlar(yol, duzIni());
-    if (okunamiyor(yol, ayarlar)) {
-        SistemHataKutusu(QStringLiteral("Ini dosyadan okunamadı"), QStringLiteral("Hata"));
+    if (sonuc != OkumaSonucu::Tamam) {
+        okunamadiBildir(yol, sonuc);
         return {};
     }
-    const QVariant deger = ayarlar.value(ayarYolu(bolum, anahtar));
-    return deger.isValid() ? deger.toString() : varsayilan;
+    okumaBildirimi().unut(yol);
+    const auto it = harita.constFind(ayarYolu(bolum, anahtar));
+    return it != harita.cend() ? it.value().toString() : varsayilan;
 }
 
 bool IniOkunabilir(const QString &dosyaAdi)
 {
-    const QString yol = ProgramKlasoru::dosya(dosyaAdi);
-    if (!QFileInfo::exists(yol))
-        return true;
-    const QSettings ayarlar(yol, duzIni());
-    return !okunamiyor(yol, ayarlar);
+    QSettings::SettingsMap harita;
+    const OkumaSonucu sonuc = dosyaOku(ProgramKlasoru::dosya(dosyaAdi), harita);
+    return sonuc == OkumaSonucu::Yok || sonuc == OkumaSonucu::Tamam;
 }
 
 bool IniYaz(const QString &dosyaAdi, const QString &bolum, const QString &anahtar, const QString &deger)
@@ -170,14 +244,26 @@ bool IniYaz(const QString &dosyaAdi, const QString &bolum, const QString &anahta
     if (!yazilabilir(bolum, anahtar, deger))
         return false;
     const QString yol = ProgramKlasoru::dosya(dosyaAdi);
-    const bool vardi = QFileInfo::exists(yol);
-    QSettings ayarlar(yol, duzIni());
+    QSettings::SettingsMap harita;
+    const OkumaSonucu sonuc = dosyaOku(yol, harita);
     // Never rewrite a file whose other entries could not be read.
-    if (vardi && okunamiyor(yol, ayarlar))
+    if (sonuc != OkumaSonucu::Yok && sonuc != OkumaSonucu::Tamam)
         return false;
-    ayarlar.setValue(ayarYolu(bolum, anahtar), okunacakHali(deger));
-    ayarlar.sync();
-    return ayarlar.status() == QSettings::NoError;
+    const QString yol2 = ayarYolu(bolum, anahtar);
+    const QString yeniDeger = okunacakHali(deger);
+    const auto it = harita.constFind(yol2);
+    // An unchanged value is not written: a read-only file or folder stays usable.
+    if (it != harita.cend() && it.value().toString() == yeniDeger)
+        return true;
+    harita.insert(yol2, yeniDeger);
+    if (dosyayaYaz(yol, harita, sonuc == OkumaSonucu::Yok)) {
+        yazmaBildirimi().unut(yol);
+        return true;
+    }
+    if (yazmaBildirimi().ilkKezMi(yol))
+        MesajGoster(QStringLiteral("Ayarlar kaydedilemedi: %1 dosyasına yazılamıyor.").arg(QDir::toNativeSeparators(yol)),
+                    MesajTuru::Uyari);
+    return false;
 }
 
 bool KayitDefterineYaz(const QString &anahtarYolu, const QString &ad, const QString &deger)

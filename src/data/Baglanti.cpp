@@ -5,6 +5,9 @@
 #include "data/VeritabaniHatasi.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -120,6 +123,7 @@ void Baglanti::ac()
     kapat();
     const int sn = qMax(1, m_ayarlar.zamanAsimiSn);
     if (motor() == Motor::SQLite) {
+        sqliteDosyalariniHazirla();
         m_db.setDatabaseName(m_ayarlar.erpAna ? m_ayarlar.erpVeritabani : m_ayarlar.veritabani);
         m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(sn * 1000));
     } else {
@@ -156,6 +160,27 @@ void Baglanti::ac()
     } catch (...) {
         kapat();
         throw;
+    }
+}
+
+void Baglanti::sqliteDosyalariniHazirla() const
+{
+    QStringList dosyalar{m_ayarlar.erpAna ? m_ayarlar.erpVeritabani : m_ayarlar.veritabani};
+    if (!m_ayarlar.erpAna && !m_ayarlar.erpVeritabani.isEmpty())
+        dosyalar << m_ayarlar.erpVeritabani;
+    for (const QString &dosya : std::as_const(dosyalar)) {
+        if (dosya.isEmpty() || dosya == QLatin1String(":memory:") || dosya.startsWith(QLatin1String("file:"))
+            || QFileInfo::exists(dosya))
+            continue;
+        if (!m_ayarlar.dosyaYoksaOlustur)
+            throw VeritabaniHatasi(QStringLiteral("Veritabanı dosyası bulunamadı: %1").arg(QDir::toNativeSeparators(dosya)),
+                                   true);
+        // The databases hold customers' prices and accounts: a new one is the owner's only,
+        // and the journal files SQLite makes beside it take the same rights. An empty file
+        // is an empty database to SQLite.
+        QFile yeni(dosya);
+        if (yeni.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            yeni.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 }
 

@@ -68,6 +68,8 @@ public:
     static void acilisKancasiKaldir(int no);
 
 private:
+    // SQLite: refuses missing files unless dosyaYoksaOlustur, else creates them owner-only.
+    void sqliteDosyalariniHazirla() const;
     void sqliteHazirla();
     void postgresqlHazirla();
     void komut(const QString &sql, const QVariantList &degerler = {});

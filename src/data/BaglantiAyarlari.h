@@ -16,4 +16,7 @@ struct BaglantiAyarlari
     QString uygulamaAdi;    // how the server recognises the connection's user and terminal
     int zamanAsimiSn = 5;   // connect and statement time-out
     bool erpAna = false;    // true: the ERP connection (dbNetsis), the ERP database comes first
+    // SQLite: create missing database files (the setting-up tools). Off, a missing file is
+    // an error instead of a new empty database.
+    bool dosyaYoksaOlustur = true;
 };

@@ -127,5 +127,5 @@ void yerelCalistir(QSqlQuery &sorgu, const QString &sql, const QVariantList &deg
         tamam = tamam && sorgu.exec();
     }
     if (!tamam)
-        throw VeritabaniHatasi::sqlHatasindan(sorgu.lastError(), sql);
+        throw VeritabaniHatasi::sqlHatasindan(sorgu.lastError(), sql, sorgu.driver());
 }

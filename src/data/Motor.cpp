@@ -5,8 +5,12 @@ QString motorAdi(Motor motor)
     return motor == Motor::PostgreSQL ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite");
 }
 
-Motor motorAdindan(const QString &ayar)
+std::optional<Motor> motorAdindan(const QString &ayar)
 {
-    return ayar.trimmed().compare(QLatin1String("postgresql"), Qt::CaseInsensitive) == 0 ? Motor::PostgreSQL
-                                                                                        : Motor::SQLite;
+    const QString ad = ayar.trimmed();
+    if (ad.isEmpty() || ad.compare(QLatin1String("sqlite"), Qt::CaseInsensitive) == 0)
+        return Motor::SQLite;
+    if (ad.compare(QLatin1String("postgresql"), Qt::CaseInsensitive) == 0)
+        return Motor::PostgreSQL;
+    return std::nullopt;
 }

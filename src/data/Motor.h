@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 // The database engines the program runs on: SQLite embedded in the program folder, or a
 // shared PostgreSQL server for many workstations.
@@ -7,6 +8,7 @@ enum class Motor { SQLite, PostgreSQL };
 
 // "SQLite" / "PostgreSQL": for messages, logs and test names.
 QString motorAdi(Motor motor);
-// The engine named by the Connect/Engine setting: "postgresql" (any case) is PostgreSQL,
-// anything else (also an absent setting) is SQLite.
-Motor motorAdindan(const QString &ayar);
+// The engine named by the Connect/Engine setting, any case: "postgresql" is PostgreSQL;
+// "sqlite" or an empty (absent) setting is SQLite; any other name is none (nullopt), so that
+// a misspelt server engine never quietly becomes a local file.
+std::optional<Motor> motorAdindan(const QString &ayar);

@@ -239,7 +239,7 @@ bool Sorgu::sonraki()
         if (m_sorgu.next())
             return true;
         if (m_sorgu.lastError().type() != QSqlError::NoError)
-            throw VeritabaniHatasi::sqlHatasindan(m_sorgu.lastError(), m_sql);
+            throw VeritabaniHatasi::sqlHatasindan(m_sorgu.lastError(), m_sql, m_sorgu.driver());
         return false;
     }
     if (m_imlec->sonraki(m_akisBlokBoyu))

@@ -119,7 +119,7 @@ void SunucuImleci::bitir()
 
 void SunucuImleci::hata(const QSqlQuery &q, const QString &ifade)
 {
-    const VeritabaniHatasi h = VeritabaniHatasi::sqlHatasindan(q.lastError(), ifade);
+    const VeritabaniHatasi h = VeritabaniHatasi::sqlHatasindan(q.lastError(), ifade, q.driver());
     m_blok = QSqlQuery();
     m_tukendi = true;
     if (h.baglantiHatasi()) {

@@ -1,21 +1,23 @@
 #include "data/VeritabaniHatasi.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 
 namespace {
 
 // A statement error that really means the connection is gone. PostgreSQL reports these
 // with SQLSTATE class 08 or an administrator shutdown (57P01..57P03), or, when the socket
-// died, with libpq's own text and no SQLSTATE. SQLite's are I/O, cannot-open and
-// not-a-database (result codes 10, 14 and 26).
-bool baglantiKoptuMu(const QSqlError &hata)
+// died, with libpq's own text and no SQLSTATE. An SQLite file has no connection to lose: its
+// I/O, full-disk, read-only, cannot-open, not-a-database and constraint errors are faults to
+// report, and reopening would only hide them (a login on a full disk did nothing at all).
+bool baglantiKoptuMu(const QSqlError &hata, const QSqlDriver *surucu)
 {
+    if (surucu && surucu->dbmsType() == QSqlDriver::SQLite)
+        return false;
     if (hata.type() == QSqlError::ConnectionError)
         return true;
     const QString kod = hata.nativeErrorCode();
     if (kod.startsWith(QLatin1String("08")) || kod.startsWith(QLatin1String("57P0")))
-        return true;
-    if (kod == QLatin1String("10") || kod == QLatin1String("14") || kod == QLatin1String("26"))
         return true;
     static const char *const metinler[] = {"server closed the connection", "no connection to the server",
                                            "terminating connection", "connection to server", "could not connect",
@@ -35,10 +37,10 @@ VeritabaniHatasi::VeritabaniHatasi(const QString &motorMesaji, bool baglantiHata
 {
 }
 
-VeritabaniHatasi VeritabaniHatasi::sqlHatasindan(const QSqlError &hata, const QString &ifade)
+VeritabaniHatasi VeritabaniHatasi::sqlHatasindan(const QSqlError &hata, const QString &ifade, const QSqlDriver *surucu)
 {
     QString metin = hata.databaseText().trimmed();
     if (metin.isEmpty())
         metin = hata.driverText().trimmed();
-    return VeritabaniHatasi(metin, baglantiKoptuMu(hata), ifade);
+    return VeritabaniHatasi(metin, baglantiKoptuMu(hata, surucu), ifade);
 }

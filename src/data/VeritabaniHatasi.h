@@ -2,6 +2,7 @@
 #include <QString>
 #include <stdexcept>
 
+class QSqlDriver;
 class QSqlError;
 
 // An error raised by a database engine or by the data layer. what() and motorMesaji() carry
@@ -12,8 +13,11 @@ class VeritabaniHatasi : public std::runtime_error
 public:
     explicit VeritabaniHatasi(const QString &motorMesaji, bool baglantiHatasi = false,
                               const QString &ifade = QString());
-    // From a driver error; statement (optional) is the text that failed.
-    static VeritabaniHatasi sqlHatasindan(const QSqlError &hata, const QString &ifade = QString());
+    // From a driver error; statement (optional) is the text that failed. surucu is the driver
+    // that reported it: the SQLite driver calls any failed step a "connection error", so its
+    // errors are told apart by the driver, not by that type.
+    static VeritabaniHatasi sqlHatasindan(const QSqlError &hata, const QString &ifade = QString(),
+                                          const QSqlDriver *surucu = nullptr);
 
     QString motorMesaji() const { return m_motorMesaji; }
     bool baglantiHatasi() const { return m_baglantiHatasi; }

@@ -176,8 +176,12 @@ TfrmGirisEkrani::TfrmGirisEkrani(Oturum &oturum, TfrmPreloader *preloader, QWidg
 void TfrmGirisEkrani::FormCreate()
 {
     lblVersiyon->setText("Versiyon: " + DosyaVersiyonu(QCoreApplication::applicationFilePath()));
-    fGirisSekli = KurulumAyarlari::zevinfo("MP").trimmed().toInt();
-    m_kullanici.TerninalNo = KurulumAyarlari::zevinfo("TerminalNo").trimmed().toInt();
+    // Read once: a missing or broken Kurulum.ini is said once, and nobody logs in on a
+    // terminal or in a mode the installation never gave.
+    const std::optional<KurulumAyarlari::Kurulum> kurulum = KurulumAyarlari::oku();
+    m_kurulumVar = kurulum.has_value();
+    fGirisSekli = kurulum ? kurulum->girisSekli : int(TDataListeModul::Musteri);
+    m_kullanici.TerninalNo = kurulum ? kurulum->terminalNo : 0;
     chkLocal->setVisible(fGirisSekli == TDataListeModul::Plasiyer);
 }
 
@@ -235,6 +239,12 @@ bool TfrmGirisEkrani::FormCloseQuery(int sonuc)
     // A newer version was installed by the update wizard: the program ends.
     if (guncellemeKontrol && guncellemeKontrol())
         return true;
+    if (!m_kurulumVar) {
+        const QString sorun = KurulumAyarlari::sorun();
+        MesajGoster(sorun.isEmpty() ? QStringLiteral("Kurulum ayarları değişti, programı yeniden başlatınız.") : sorun,
+                    MesajTuru::Dikkat);
+        return false;
+    }
     return girisSonucu(m_veri.KullaniciGirisTest(edtKullaniciKodu->text(), edtKullaniciSifre->text(), false,
                                                  fGirisSekli));
 }
@@ -253,6 +263,8 @@ TfrmGirisEkrani::SonucDavranisi TfrmGirisEkrani::sonucDavranisi(int sonuc)
         return {"Şifreniz yanlış tekrar deneyiniz...", true};
     case TDataListeModul::SatirYok:
         return {"Terminal Ayarları bulunamadı...", false};
+    case TDataListeModul::ErpVeritabaniYok:
+        return {"ERP veritabanı bulunamadı, Satıcınızı arayın...", true};
     default:
         return {};
     }

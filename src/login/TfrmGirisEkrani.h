@@ -65,6 +65,7 @@ private:
     TProgramUser &m_kullanici;
     TfrmPreloader *m_preloader;
     int fGirisSekli = 1;
+    bool m_kurulumVar = false; // Kurulum.ini gave a terminal and a mode
     bool m_girisAcik = true; // the re-entry guard
 
     QLabel *ImageLogo;

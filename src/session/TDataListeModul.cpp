@@ -118,17 +118,24 @@ BaglantiAyarlari TDataListeModul::uygulamaBaglantisi(const QString &uygulamaAdi)
     BaglantiAyarlari b;
     b.motor = m_ayarlar.VeritabaniMotoru();
     b.uygulamaAdi = uygulamaAdi;
-    const QString veritabani = m_ayarlar.Coz(m_ayarlar.DataBase());
+    const QString veritabani = m_ayarlar.VeritabaniAdi();
     if (b.motor == Motor::SQLite) {
         b.veritabani = sqliteDosyasi(veritabani, QString());
         b.erpVeritabani = sqliteDosyasi(veritabani, QStringLiteral("-netsis"));
-    } else {
-        b.veritabani = veritabani;
-        b.sunucu = m_ayarlar.GetHostName();
-        b.port = m_ayarlar.GetPort();
-        b.kullanici = m_ayarlar.Coz(m_ayarlar.UserName());
-        b.sifre = m_ayarlar.Coz(m_ayarlar.Password());
+        return b;
     }
+    // An empty name would reach the client library's defaults (the login name, a local
+    // socket): some other database than the one meant.
+    const auto gerekli = [](const QString &deger, const char *anahtar) {
+        if (deger.trimmed().isEmpty())
+            throw AyarHatasi(QStringLiteral("Ayarlar.ini: Connect/%1 değeri boş").arg(QLatin1String(anahtar)));
+        return deger;
+    };
+    b.sunucu = gerekli(m_ayarlar.GetHostName(), m_ayarlar.LocalConnection() ? "Host_Local" : "Host");
+    b.port = m_ayarlar.GetPort();
+    b.veritabani = gerekli(veritabani, "Database");
+    b.kullanici = gerekli(m_ayarlar.VeritabaniKullanicisi(), "UserName");
+    b.sifre = m_ayarlar.VeritabaniSifresi();
     return b;
 }
 
@@ -137,15 +144,22 @@ QString TDataListeModul::uygulamaAdi(const QString &kod) const
     return QString("%1.t%2.v%3").arg(kod).arg(m_kullanici.TerninalNo).arg(ProgramSurumu());
 }
 
+BaglantiAyarlari TDataListeModul::oturumBaglantisi(const QString &uygulamaAdi) const
+{
+    BaglantiAyarlari b = uygulamaBaglantisi(uygulamaAdi);
+    b.dosyaYoksaOlustur = false;
+    return b;
+}
+
 BaglantiAyarlari TDataListeModul::BannerConnection() const
 {
-    return uygulamaBaglantisi(QStringLiteral("banner"));
+    return oturumBaglantisi(QStringLiteral("banner"));
 }
 
 Baglanti &TDataListeModul::dbNetsis()
 {
     if (!m_dbNetsis) {
-        BaglantiAyarlari b = uygulamaBaglantisi(QStringLiteral("B2B"));
+        BaglantiAyarlari b = oturumBaglantisi(QStringLiteral("B2B"));
         b.erpAna = true;
         m_dbNetsis = std::make_unique<Baglanti>(b);
     }
@@ -163,12 +177,19 @@ int TDataListeModul::KullaniciGirisTest(const QString &kod, const QString &sifre
         PortAcikMi(m_ayarlar.GetServisHost(), m_ayarlar.GetPort());
 
     m_ayarlar.KDatabase = m_ayarlar.Coz(m_ayarlar.DataBase());
-    m_dbSirket->ayarlariDegistir(uygulamaBaglantisi(uygulamaAdi(kod)));
+    const BaglantiAyarlari baglanti = oturumBaglantisi(uygulamaAdi(kod));
+    m_dbSirket->ayarlariDegistir(baglanti);
     try {
         m_dbSirket->ac();
         if (!semaUygunMu())
             return BaglantiYok;
-    } catch (const VeritabaniHatasi &) {
+    } catch (const VeritabaniHatasi &h) {
+        // The user is told only that the database is out of reach; the log keeps why.
+        HataGunlugu::yaz(QDateTime::currentDateTime(), objectName(), QStringLiteral("VeritabaniHatasi"),
+                         h.motorMesaji());
+        if (baglanti.motor == Motor::SQLite && QFileInfo::exists(baglanti.veritabani)
+            && !QFileInfo::exists(baglanti.erpVeritabani))
+            return ErpVeritabaniYok;
         return BaglantiYok;
     }
 

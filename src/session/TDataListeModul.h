@@ -35,7 +35,7 @@ class TDataListeModul : public QObject
     Q_OBJECT
 public:
     // Login result codes.
-    enum Sonuc { Basarili = 0, BaglantiYok = 1, TanimEksik = 2, SifreYanlis = 7, SatirYok = 8 };
+    enum Sonuc { Basarili = 0, BaglantiYok = 1, TanimEksik = 2, SifreYanlis = 7, SatirYok = 8, ErpVeritabaniYok = 9 };
     // Login modes of KullaniciGirisTest.
     enum GirisSekli { Plasiyer = 0, Musteri = 1 };
 
@@ -58,6 +58,8 @@ public:
     Baglanti &dbNetsis();
 
     // Connects and logs in; fills the user whatever the result says; returns a result code.
+    // Never creates a database file; why a database could not be opened goes to the error
+    // log. Settings that cannot be used throw AyarHatasi.
     int KullaniciGirisTest(const QString &kod, const QString &sifre, bool kontrol, int kullaniciTipi);
     // Loads the rights of a customer terminal into the user and yetkiler().
     void YetkiYukle(const QString &cariKod, int terminalNo);
@@ -89,7 +91,9 @@ public:
     void setBaglantiId(int id) { m_baglantiId = id; }
     const CariYetkileri &yetkiler() const { return m_yetkiler; }
 
-    // The settings of the application database connection, for any application name.
+    // The settings of the application database connection, for any application name. Throws
+    // AyarHatasi naming the Ayarlar.ini key that cannot be used. On SQLite a missing file is
+    // created (setting-up tools); the session's own connections never do.
     BaglantiAyarlari uygulamaBaglantisi(const QString &uygulamaAdi) const;
 
 signals:
@@ -102,6 +106,9 @@ signals:
 private:
     void oturumZamanlayicisiniKur();
     QString uygulamaAdi(const QString &kod) const;
+    // uygulamaBaglantisi for the program's own work: an SQLite file that is not there is
+    // reported, not created empty.
+    BaglantiAyarlari oturumBaglantisi(const QString &uygulamaAdi) const;
     // The database's schema fits this program (an older one is upgraded); false when not.
     bool semaUygunMu();
 

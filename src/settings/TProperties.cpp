@@ -106,6 +106,8 @@ QString TProperties::IniDosyasi()
 
 void TProperties::sunucuyuZorla() const
 {
+    // IniYaz leaves an unchanged value alone, so a read-only installation starts as well;
+    // adresOku applies the rule itself should the write fail.
     const QString ini = IniDosyasi();
     if (IniOku(ini, BolumConnect, QStringLiteral("Host")) != QLatin1String(KabulEdilenHost))
         IniYaz(ini, BolumConnect, QStringLiteral("Host"), QString::fromLatin1(VarsayilanHost));
@@ -113,7 +115,7 @@ void TProperties::sunucuyuZorla() const
 
 void TProperties::istemciTakmaAdiniYaz() const
 {
-    const QString sunucu = Coz(IniOku(IniDosyasi(), BolumConnect, QStringLiteral("Host")));
+    const QString sunucu = Coz(zorlanmisHost());
     if (sunucu.isEmpty())
         return;
     const QString ad = sunucu + QLatin1String(TakmaAdPortu);
@@ -121,10 +123,17 @@ void TProperties::istemciTakmaAdiniYaz() const
     KayitDefterineYaz(QString::fromLatin1(TakmaAdAnahtari), ad, QLatin1String(TakmaAdKutuphanesi) + ad);
 }
 
+QString TProperties::zorlanmisHost() const
+{
+    const QString host = IniOku(IniDosyasi(), BolumConnect, QStringLiteral("Host"));
+    return host == QLatin1String(KabulEdilenHost) ? host : QString::fromLatin1(VarsayilanHost);
+}
+
 QString TProperties::adresOku() const
 {
-    const QString anahtar = FLocalConnection ? QStringLiteral("Host_Local") : QStringLiteral("Host");
-    return Coz(IniOku(IniDosyasi(), BolumConnect, anahtar));
+    if (!FLocalConnection)
+        return Coz(zorlanmisHost());
+    return Coz(IniOku(IniDosyasi(), BolumConnect, QStringLiteral("Host_Local")));
 }
 
 QString TProperties::GetHostName() const
@@ -163,7 +172,38 @@ QString TProperties::SohbetSunucusu() const
 
 Motor TProperties::VeritabaniMotoru() const
 {
-    return motorAdindan(IniOku(IniDosyasi(), BolumConnect, QStringLiteral("Engine")));
+    const QString ad = IniOku(IniDosyasi(), BolumConnect, QStringLiteral("Engine"));
+    const std::optional<Motor> motor = motorAdindan(ad);
+    if (!motor)
+        throw AyarHatasi(QStringLiteral("Ayarlar.ini: Connect/Engine değeri '%1' tanınmıyor (sqlite ya da postgresql olmalı)")
+                             .arg(ad.trimmed()));
+    return *motor;
+}
+
+QString TProperties::cozulmusDeger(const QString &sifreli, const char *anahtar) const
+{
+    if (sifreli.isEmpty())
+        return {};
+    bool gecerli = false;
+    const QString acik = Coz(sifreli, &gecerli);
+    if (!gecerli)
+        throw AyarHatasi(QStringLiteral("Ayarlar.ini: Connect/%1 değeri çözülemedi").arg(QLatin1String(anahtar)));
+    return acik;
+}
+
+QString TProperties::VeritabaniAdi() const
+{
+    return cozulmusDeger(FDatabase, "Database");
+}
+
+QString TProperties::VeritabaniKullanicisi() const
+{
+    return cozulmusDeger(FUserName, "UserName");
+}
+
+QString TProperties::VeritabaniSifresi() const
+{
+    return cozulmusDeger(FPassword, "Password");
 }
 
 QString TProperties::Coz(const QString &sifreli, bool *gecerli) const

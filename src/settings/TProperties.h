@@ -23,8 +23,9 @@ class TProperties
 {
 public:
     // Sets the edition and appearance values, reads the enciphered credentials of
-    // Ayarlar.ini, then forces the edition's server into Connect/Host and writes the
-    // database client alias (failures ignored).
+    // Ayarlar.ini, then forces the edition's server into Connect/Host (written only when it
+    // differs; the forced server is used even when the file cannot be written) and writes
+    // the database client alias (failures ignored).
     TProperties();
 
     // Enciphered texts exactly as stored (Connect/UserName, Password, Database);
@@ -55,8 +56,15 @@ public:
     // Host of the click-to-chat messaging service the representative card links to:
     // Ayarlar.ini [Genel] SohbetSunucusu, by default the public WhatsApp address.
     QString SohbetSunucusu() const;
-    // The database engine of Connect/Engine (plain text): "postgresql" or, by default, SQLite.
+    // The database engine of Connect/Engine (plain text): "postgresql", "sqlite" or, when
+    // absent, SQLite. Throws AyarHatasi naming the value for any other name.
     Motor VeritabaniMotoru() const;
+    // Deciphered Connect/Database, UserName and Password; empty when the entry is absent.
+    // Throws AyarHatasi naming the key when a value is there but cannot be deciphered: a
+    // damaged entry must never fall back to a default database or account.
+    QString VeritabaniAdi() const;
+    QString VeritabaniKullanicisi() const;
+    QString VeritabaniSifresi() const;
 
     // The settings cipher with the key derived from the program key. Coz gives an empty
     // text for a corrupt value and then sets *gecerli to false.
@@ -193,6 +201,9 @@ private:
     void sunucuyuZorla() const;
     void istemciTakmaAdiniYaz() const;
     QString adresOku() const;
+    // Connect/Host as the start enforces it: the accepted text, else the default host.
+    QString zorlanmisHost() const;
+    QString cozulmusDeger(const QString &sifreli, const char *anahtar) const;
 
     QString FUserName;
     QString FPassword;

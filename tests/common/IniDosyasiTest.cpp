@@ -1,4 +1,5 @@
 #include "GeciciProgramKlasoru.h"
+#include "SaltOkunurKimlik.h"
 #include "common/IniDosyasi.h"
 
 #include "common/Mesajlar.h"
@@ -126,14 +127,81 @@ TEST_F(IniDosyasiTest, UnreadableFileShowsTheSystemBox)
 
     for (const QByteArray &bozuk : {QByteArray("[Connect]\nHost=a\n[Eksik\nPort=1\n"), QByteArray("A=1\n\0\x01\x02", 7)}) {
         dosyaYaz(bozuk);
-        for (int kez = 0; kez < 2; ++kez) { // also when the unchanged file is asked again
+        for (int kez = 0; kez < 3; ++kez) { // also when the unchanged file is asked again, but shown once
             EXPECT_EQ(IniOku(ini, QStringLiteral("Connect"), QStringLiteral("Host"), QStringLiteral("vars")), QString());
-            okunamadiBekle();
+            if (kez == 0)
+                okunamadiBekle();
+            else
+                EXPECT_TRUE(m_olaylar.isEmpty()) << kez;
         }
         EXPECT_FALSE(IniYaz(ini, QStringLiteral("Connect"), QStringLiteral("Host"), QStringLiteral("x")));
         EXPECT_EQ(dosyaOku(), bozuk); // left as it was
     }
 }
+
+// A common installation keeps the program folder and its settings read-only: every value
+// stays readable, writing an unchanged value is no write at all, and a refused change is
+// said once (it used to turn every later read into an empty text).
+TEST_F(IniDosyasiTest, ReadOnlyFileStaysReadableAndAFailedWriteIsSaidOnce)
+{
+    dosyaYaz("[Connect]\nEngine=postgresql\nHost=abc\n");
+    const QByteArray once = dosyaOku();
+    SaltOkunurKimlik salt({yol(), m_klasor.yol()});
+    ASSERT_TRUE(salt.gecerli());
+
+    const auto engine = [] { return IniOku(ini, QStringLiteral("Connect"), QStringLiteral("Engine")); };
+    EXPECT_TRUE(IniYaz(ini, QStringLiteral("Connect"), QStringLiteral("Host"), QStringLiteral("abc"))) << "unchanged";
+    EXPECT_TRUE(m_olaylar.isEmpty());
+    EXPECT_EQ(engine(), QStringLiteral("postgresql"));
+
+    for (int kez = 0; kez < 2; ++kez) {
+        EXPECT_FALSE(IniYaz(ini, QStringLiteral("Connect"), QStringLiteral("Host"), QStringLiteral("yeni")));
+        EXPECT_EQ(engine(), QStringLiteral("postgresql")) << kez;
+        EXPECT_EQ(IniOku(ini, QStringLiteral("Connect"), QStringLiteral("Host")), QStringLiteral("abc")) << kez;
+    }
+    ASSERT_EQ(m_olaylar.size(), 1);
+    EXPECT_EQ(m_olaylar[0].mesajTuru, MesajTuru::Uyari);
+    EXPECT_TRUE(m_olaylar[0].metin.contains(QStringLiteral("Ayarlar.ini"))) << m_olaylar[0].metin.toStdString();
+    EXPECT_EQ(dosyaOku(), once);
+}
+
+// A runaway settings file is refused by its size, with a box that says so, instead of being
+// parsed key by key at every read.
+TEST_F(IniDosyasiTest, AbsurdlyLargeFileIsRefused)
+{
+    QByteArray icerik("[Connect]\nHost=abc\n");
+    const QByteArray yorum = "; " + QByteArray(1000, 'x') + "\n";
+    while (icerik.size() <= IniEnBuyukBoyut)
+        icerik += yorum;
+    dosyaYaz(icerik);
+    for (int kez = 0; kez < 2; ++kez)
+        EXPECT_EQ(IniOku(ini, QStringLiteral("Connect"), QStringLiteral("Host"), QStringLiteral("vars")), QString());
+    ASSERT_EQ(m_olaylar.size(), 1);
+    EXPECT_TRUE(m_olaylar[0].metin.contains(QStringLiteral("çok büyük"))) << m_olaylar[0].metin.toStdString();
+    EXPECT_FALSE(IniOkunabilir(ini));
+    EXPECT_FALSE(IniYaz(ini, QStringLiteral("Connect"), QStringLiteral("Host"), QStringLiteral("x")));
+    EXPECT_EQ(dosyaOku(), icerik);
+
+    // The limit leaves room for any real file.
+    dosyaYaz("[Connect]\nHost=abc\n" + QByteArray(int(IniEnBuyukBoyut) / 2, ';'));
+    EXPECT_EQ(IniOku(ini, QStringLiteral("Connect"), QStringLiteral("Host")), QStringLiteral("abc"));
+}
+
+#ifndef Q_OS_WIN
+// Settings carry enciphered credentials: a new file is readable by its owner only, and a
+// rewrite keeps the rights a file was given.
+TEST_F(IniDosyasiTest, NewFileIsTheOwnersOnly)
+{
+    ASSERT_TRUE(IniYaz(ini, QStringLiteral("Connect"), QStringLiteral("Host"), QStringLiteral("x")));
+    EXPECT_EQ(QFileInfo(yol()).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                                                 | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
+    const auto paylasilan = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(yol(), paylasilan));
+    ASSERT_TRUE(IniYaz(ini, QStringLiteral("Connect"), QStringLiteral("Host"), QStringLiteral("y")));
+    EXPECT_EQ(QFileInfo(yol()).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), paylasilan);
+}
+#endif
 
 TEST_F(IniDosyasiTest, IniYazRefusesWhatCannotBeStored)
 {

@@ -2,7 +2,13 @@
 #include "data/Sorgu.h"
 #include "data/VeritabaniHatasi.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -55,6 +61,113 @@ TEST(Baglanti, UnusableSqliteFileIsAConnectionError)
     a.veritabani = klasor.filePath(QStringLiteral("dorvex.db"));
     a.erpVeritabani = klasor.filePath(QStringLiteral("dosya/dorvex-netsis.db"));
     acilmamali(a, 1000);
+}
+
+// What a driver reports, sorted into a lost connection (reopened silently) and a fault of
+// the statement or the file (reported and logged). An SQLite file has no connection to lose:
+// a full disk or an I/O error reopened silently made a login do nothing at all.
+TEST(Baglanti, OnlyALostConnectionIsAConnectionError)
+{
+    // The SQLite driver reports every failed step as a connection error: the type alone
+    // tells nothing there.
+    const auto baglantiHatasi = QSqlError::ConnectionError;
+    const auto ifadeHatasi = QSqlError::StatementError;
+    const struct { const char *durum; Motor motor; QSqlError::ErrorType tur; const char *kod; const char *metin; bool baglanti; } durumlar[] = {
+        {"SQLite I/O error", Motor::SQLite, baglantiHatasi, "10", "disk I/O error", false},
+        {"SQLite write I/O error", Motor::SQLite, baglantiHatasi, "778", "disk I/O error", false},
+        {"SQLite full", Motor::SQLite, baglantiHatasi, "13", "database or disk is full", false},
+        {"SQLite cannot open", Motor::SQLite, ifadeHatasi, "14", "unable to open database file", false},
+        {"SQLite read-only", Motor::SQLite, baglantiHatasi, "8", "attempt to write a readonly database", false},
+        {"SQLite not a database", Motor::SQLite, ifadeHatasi, "26", "file is not a database", false},
+        {"SQLite constraint", Motor::SQLite, baglantiHatasi, "19", "UNIQUE constraint failed", false},
+        {"PostgreSQL syntax", Motor::PostgreSQL, ifadeHatasi, "42601", "syntax error", false},
+        {"PostgreSQL link failure", Motor::PostgreSQL, ifadeHatasi, "08006", "connection failure", true},
+        {"PostgreSQL shutdown", Motor::PostgreSQL, ifadeHatasi, "57P01", "terminating connection", true},
+        {"PostgreSQL socket gone", Motor::PostgreSQL, ifadeHatasi, "", "server closed the connection unexpectedly", true},
+        {"PostgreSQL driver's connection error", Motor::PostgreSQL, baglantiHatasi, "", "no connection", true},
+    };
+    const QString ad = QStringLiteral("siniflama-%1");
+    {
+        const QSqlDatabase suruculer[] = {QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ad.arg(0)),
+                                         QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), ad.arg(1))};
+        for (const auto &d : durumlar) {
+            const QSqlDriver *surucu = suruculer[d.motor == Motor::SQLite ? 0 : 1].driver();
+            ASSERT_NE(surucu, nullptr);
+            const QSqlError hata(QString(), QString::fromUtf8(d.metin), d.tur, QString::fromLatin1(d.kod));
+            EXPECT_EQ(VeritabaniHatasi::sqlHatasindan(hata, QString(), surucu).baglantiHatasi(), d.baglanti) << d.durum;
+        }
+    }
+    QSqlDatabase::removeDatabase(ad.arg(0));
+    QSqlDatabase::removeDatabase(ad.arg(1));
+}
+
+TEST(Baglanti, FullSqliteDatabaseIsAStatementError)
+{
+    QTemporaryDir klasor;
+    BaglantiAyarlari a;
+    a.veritabani = klasor.filePath(QStringLiteral("dorvex.db"));
+    Baglanti b(a);
+    b.ac();
+    QSqlQuery q(b.db());
+    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE t (v BLOB)")));
+    // No page more than it has: as a full disk, for this connection.
+    ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA page_count")) && q.next());
+    ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(q.value(0).toInt())));
+    try {
+        Sorgu(b, QStringLiteral("INSERT INTO t VALUES (zeroblob(100000))")).calistir();
+        ADD_FAILURE() << "no error";
+    } catch (const VeritabaniHatasi &h) {
+        EXPECT_FALSE(h.baglantiHatasi()) << h.what();
+        EXPECT_FALSE(h.motorMesaji().isEmpty());
+    }
+}
+
+// The program's own connections open the databases that are there; only the setting-up
+// tools create them, and then for their owner alone.
+TEST(Baglanti, MissingSqliteFilesAreCreatedOnlyWhenAskedAndOwnerOnly)
+{
+    QTemporaryDir klasor;
+    BaglantiAyarlari a;
+    a.veritabani = klasor.filePath(QStringLiteral("dorvex.db"));
+    a.erpVeritabani = klasor.filePath(QStringLiteral("dorvex-netsis.db"));
+    a.dosyaYoksaOlustur = false;
+    const struct { const char *durum; bool uygulamaVar; QString eksik; } durumlar[] = {
+        {"neither file", false, a.veritabani},
+        {"no ERP file", true, a.erpVeritabani},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.durum);
+        QFile::remove(a.veritabani);
+        QFile::remove(a.erpVeritabani);
+        if (d.uygulamaVar) {
+            QFile f(a.veritabani);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        Baglanti b(a);
+        try {
+            b.ac();
+            ADD_FAILURE() << "opened";
+        } catch (const VeritabaniHatasi &h) {
+            EXPECT_TRUE(h.motorMesaji().contains(QFileInfo(d.eksik).fileName())) << h.what();
+        }
+        EXPECT_FALSE(QFile::exists(a.erpVeritabani));
+        EXPECT_EQ(QFile::exists(a.veritabani), d.uygulamaVar);
+    }
+
+    QFile::remove(a.veritabani);
+    a.dosyaYoksaOlustur = true;
+    Baglanti b(a);
+    b.ac();
+    Sorgu(b, QStringLiteral("CREATE TABLE t (v INTEGER)")).calistir();
+    Sorgu(b, QStringLiteral("CREATE TABLE netsis.u (v INTEGER)")).calistir();
+#ifndef Q_OS_WIN
+    const auto baskalari = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    for (const QString &ad : QDir(klasor.path()).entryList(QDir::Files)) {
+        ASSERT_TRUE(ad.startsWith(QLatin1String("dorvex")));
+        EXPECT_EQ(QFileInfo(klasor.filePath(ad)).permissions() & baskalari, QFileDevice::Permissions()) << ad.toStdString();
+    }
+    EXPECT_GE(QDir(klasor.path()).entryList(QDir::Files).size(), 3) << "the database, the ERP file and a journal";
+#endif
 }
 
 class BaglantiTest : public MotorTesti

@@ -116,13 +116,48 @@ TEST_P(TfrmGirisEkraniSonucTest, ShowsItsMessageAndDecidesWhetherTheDialogStaysO
 INSTANTIATE_TEST_SUITE_P(TfrmGirisEkrani, TfrmGirisEkraniSonucTest, ::testing::ValuesIn(girisDurumlari),
                          [](const ::testing::TestParamInfo<GirisDurumu> &bilgi) { return std::string(bilgi.param.ad); });
 
+// Without Kurulum.ini there is no terminal: the login says so once and logs nobody in (it
+// used to say it twice and then log a representative in on terminal 0).
+TEST_F(TfrmGirisEkraniTest, WithoutInstallationSettingsItSaysSoOnceAndLogsNobodyIn)
+{
+    ASSERT_TRUE(QFile::remove(m_klasor.dosya(KurulumAyarlari::DosyaAdi)));
+    auto p = pencere();
+    ASSERT_EQ(m_mesajlar.size(), 1) << mesajMetinleri().join('|').toStdString();
+    EXPECT_TRUE(m_mesajlar.first().metin.contains("Kurulum.ini"));
+    EXPECT_TRUE(p->findChild<QCheckBox *>("chkLocal")->isHidden()) << "no representative mode made up";
+
+    m_mesajlar.clear();
+    gir(*p, "P01", "1234");
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_FALSE(SurecBayraklari::OturumAcik);
+    EXPECT_EQ(m_oturum->veri().baglantiId(), 0);
+    ASSERT_EQ(m_mesajlar.size(), 1) << mesajMetinleri().join('|').toStdString();
+    EXPECT_TRUE(m_mesajlar.first().metin.contains("Kurulum.ini"));
+}
+
+// A missing ERP file is said at the login, and the dialog stays for another try; the file is
+// not made empty on the way.
+TEST_F(TfrmGirisEkraniTest, MissingErpDatabaseIsSaidAtLogin)
+{
+    const QStringList erp = QDir(m_klasor.yol()).entryList({"*-netsis.db*"}, QDir::Files);
+    ASSERT_FALSE(erp.isEmpty());
+    for (const QString &ad : erp)
+        ASSERT_TRUE(QFile::remove(m_klasor.dosya(ad)));
+    auto p = pencere();
+    gir(*p, "C0001", "1234");
+    EXPECT_EQ(mesajMetinleri(), QStringList{"ERP veritabanı bulunamadı, Satıcınızı arayın..."});
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_FALSE(SurecBayraklari::OturumAcik);
+    EXPECT_TRUE(QDir(m_klasor.yol()).entryList({"*-netsis.db*"}, QDir::Files).isEmpty());
+}
+
 TEST_F(TfrmGirisEkraniTest, ResultsTheModuleDoesNotNameCloseTheDialog)
 {
     const auto anaMakine = TfrmGirisEkrani::sonucDavranisi(3);
     EXPECT_EQ(anaMakine.mesaj, "Ana makinaya ulaşılamadı... Internet bağlantınızı kontrol edin,yada Satıcı firma ile "
                                "görüşünüz..");
     EXPECT_FALSE(anaMakine.acikKalir);
-    for (int sonuc : {4, 5, 6, 9, -1}) {
+    for (int sonuc : {4, 5, 6, 10, -1}) {
         EXPECT_TRUE(TfrmGirisEkrani::sonucDavranisi(sonuc).mesaj.isEmpty()) << sonuc;
         EXPECT_FALSE(TfrmGirisEkrani::sonucDavranisi(sonuc).acikKalir) << sonuc;
     }

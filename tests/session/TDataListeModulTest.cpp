@@ -1,7 +1,10 @@
 #include "GeciciProgramKlasoru.h"
+#include "SaltOkunurKimlik.h"
+#include "appdb/SemaliMotorTesti.h"
 #include "PencereSurucu.h"
 #include "appdb/SemaKurucu.h"
 #include "appdb/UygulamaVeritabani.h"
+#include "common/HataGunlugu.h"
 #include "common/IniDosyasi.h"
 #include "common/Kodlama.h"
 #include "common/Mesajlar.h"
@@ -9,10 +12,17 @@
 #include "data/Sorgu.h"
 #include "session/TDataListeModul.h"
 #include "data/VarlikKanali.h"
+#include "data/VeritabaniHatasi.h"
+#include "ui/UygulamaHatasi.h"
 #include "session/TProgramUser.h"
 #include "settings/TProperties.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -116,6 +126,102 @@ TEST_F(TDataListeModulTest, UnreachableDatabaseIsResultOne)
     IniYaz("Ayarlar.ini", "Connect", "Engine", "postgresql");
     IniYaz("Ayarlar.ini", "Connect", "Port", m_ayarlar->Sifrele("9")); // nothing listens on port 9
     EXPECT_EQ(m_modul->KullaniciGirisTest("C1", "1234", false, TDataListeModul::Musteri), TDataListeModul::BaglantiYok);
+}
+
+// Settings that name no usable database are refused by the key at fault, on either engine,
+// before any connection: never a default database, a default account or a new file.
+TEST_F(TDataListeModulTest, UnusableDatabaseSettingsAreRefusedByTheirKey)
+{
+    const struct { const char *durum; const char *motor; const char *anahtar; QString deger; const char *beklenen; } durumlar[] = {
+        {"damaged name", "", "Database", "bozuk-deger", "Connect/Database değeri çözülemedi"},
+        {"damaged name", "postgresql", "Database", "bozuk-deger", "Connect/Database değeri çözülemedi"},
+        {"damaged login", "postgresql", "UserName", "bozuk-deger", "Connect/UserName değeri çözülemedi"},
+        {"damaged password", "postgresql", "Password", "bozuk-deger", "Connect/Password değeri çözülemedi"},
+        {"empty name", "postgresql", "Database", m_ayarlar->Sifrele(""), "Connect/Database değeri boş"},
+        {"empty login", "postgresql", "UserName", m_ayarlar->Sifrele(" "), "Connect/UserName değeri boş"},
+        {"unknown engine", "postgres", "Engine", "postgres", "Connect/Engine değeri 'postgres' tanınmıyor"},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(std::string(d.durum) + " " + d.motor);
+        GeciciProgramKlasoru klasor;
+        ASSERT_TRUE(TProperties::DemoAyarlariYaz(klasor.yol(), "dorvex", "dorvex", "deneme"));
+        IniYaz("Ayarlar.ini", "Connect", "Engine", d.motor);
+        IniYaz("Ayarlar.ini", "Connect", d.anahtar, d.deger);
+        TProperties ayarlar;
+        TProgramUser kullanici;
+        try {
+            TDataListeModul modul(ayarlar, kullanici);
+            modul.KullaniciGirisTest("C1", "1234", false, TDataListeModul::Musteri);
+            ADD_FAILURE() << "no error";
+        } catch (const AyarHatasi &e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(d.beklenen))) << e.what();
+        }
+        EXPECT_TRUE(QDir(klasor.yol()).entryList({"*.db"}, QDir::Files).isEmpty());
+    }
+}
+
+// The login opens the databases that are there; it never leaves empty files behind, and the
+// reason a database cannot be used goes to the error log.
+TEST_F(TDataListeModulTest, LoginWithoutAUsableDatabaseFileCreatesNothingAndLogsWhy)
+{
+    const QString uygulama = m_klasor.dosya("deneme.db");
+    const QString erp = m_klasor.dosya("deneme-netsis.db");
+    const struct { const char *durum; QStringList silinecek; QByteArray bozuk; int sonuc; const char *gunlukte; } durumlar[] = {
+        {"no database at all", {uygulama, erp}, {}, TDataListeModul::BaglantiYok, "bulunamadı"},
+        {"no ERP database", {erp}, {}, TDataListeModul::ErpVeritabaniYok, "deneme-netsis.db"},
+        {"damaged database", {}, QByteArray(8192, 'x'), TDataListeModul::BaglantiYok, "not a database"},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.durum);
+        QTemporaryDir yedek;
+        for (const QString &dosya : {uygulama, erp})
+            ASSERT_TRUE(QFile::copy(dosya, QDir(yedek.path()).filePath(QFileInfo(dosya).fileName())));
+        for (const QString &dosya : d.silinecek)
+            ASSERT_TRUE(QFile::remove(dosya));
+        if (!d.bozuk.isEmpty()) {
+            QFile f(uygulama);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(d.bozuk);
+        }
+        QFile::remove(HataGunlugu::dosyaYolu());
+
+        TDataListeModul modul(*m_ayarlar, m_kullanici);
+        EXPECT_EQ(modul.KullaniciGirisTest("C1", "1234", false, TDataListeModul::Musteri), d.sonuc);
+        for (const QString &dosya : d.silinecek)
+            EXPECT_FALSE(QFile::exists(dosya)) << dosya.toStdString();
+        QFile gunluk(HataGunlugu::dosyaYolu());
+        ASSERT_TRUE(gunluk.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(QString::fromUtf8(gunluk.readAll()).contains(QString::fromUtf8(d.gunlukte)));
+#ifndef Q_OS_WIN
+        // Error texts name customers and servers: the new log is the owner's only.
+        EXPECT_EQ(gunluk.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+#endif
+
+        for (const QString &dosya : {uygulama, erp}) {
+            QFile::remove(dosya);
+            ASSERT_TRUE(QFile::copy(QDir(yedek.path()).filePath(QFileInfo(dosya).fileName()), dosya));
+        }
+    }
+}
+
+// A database file that takes no writes (read-only, as on a full disk) is a fault of the
+// login's statement, to be shown and logged; it used to pass for a lost connection, which
+// was reopened silently, and the login did nothing at all.
+TEST_F(TDataListeModulTest, LoginOnADatabaseThatTakesNoWritesIsAnErrorToReport)
+{
+    const int kanca = Baglanti::acilisKancasiEkle([](Baglanti &b) {
+        if (b.uygulamaAdi().startsWith(QLatin1String("C1.")))
+            QSqlQuery(b.db()).exec(QStringLiteral("PRAGMA query_only = ON"));
+    });
+    m_kullanici.TerninalNo = 3;
+    try {
+        m_modul->KullaniciGirisTest("C1", "1234", false, TDataListeModul::Musteri);
+        ADD_FAILURE() << "the login wrote its session";
+    } catch (const VeritabaniHatasi &h) {
+        EXPECT_FALSE(h.baglantiHatasi()) << h.what();
+        EXPECT_FALSE(HataKontrol(YakalananHata::coz(std::current_exception()))) << "no silent reconnect";
+    }
+    Baglanti::acilisKancasiKaldir(kanca);
 }
 
 TEST_F(TDataListeModulTest, DatabaseOfANewerProgramIsRefusedAndLeftAlone)
@@ -225,5 +331,50 @@ TEST_F(TDataListeModulTest, EditionWithoutPresenceServiceAnnouncesNothing)
     m_modul->AppUserKontrol();
     EXPECT_FALSE(m_modul->varlikKanali().bagliMi());
 }
+
+// A server workstation whose program folder and Ayarlar.ini are read-only (a common
+// installation) logs in on its server: the start neither needs to write the settings nor
+// loses them when it cannot (it fell back to an empty SQLite file here).
+class SaltOkunurAyarlarTest : public SemaliMotorTesti
+{
+};
+
+TEST_P(SaltOkunurAyarlarTest, ServerWorkstationWithReadOnlySettingsLogsIn)
+{
+    if (motor() == Motor::SQLite)
+        GTEST_SKIP() << "a server workstation; the reading of a read-only file itself is IniDosyasiTest's";
+    Sorgu musteri(baglanti(), "INSERT INTO tb_carisabit (cari_kod, cari_isim, PLASIYER_KODU, KOSUL_KODU, CARI_DURUMU,"
+                              " sifre1) VALUES ('C1', 'Öztürk Oto', 'P1', 'K1', 'B', :S)");
+    musteri.bagla("S", Md5Hex("1234"));
+    musteri.calistir();
+
+    GeciciProgramKlasoru klasor;
+    const BaglantiAyarlari a = ayarlar();
+    ASSERT_TRUE(TProperties::DemoAyarlariYaz(klasor.yol(), a.kullanici, a.sifre, a.veritabani));
+    ASSERT_TRUE(IniYaz("Ayarlar.ini", "Connect", "Engine", "postgresql"));
+    ASSERT_TRUE(IniYaz("Ayarlar.ini", "Connect", "Port", TProperties().Sifrele(QString::number(a.port))));
+    TProperties().GetPort(); // the start has written the server entry once, as an installation leaves it
+
+    QStringList mesajlar;
+    MesajYakalayiciAyarla([&](const MesajOlayi &o) {
+        mesajlar << o.metin;
+        return true;
+    });
+    {
+        SaltOkunurKimlik salt({TProperties::IniDosyasi(), klasor.yol()});
+        ASSERT_TRUE(salt.gecerli());
+        TProperties ayarlar;
+        TProgramUser kullanici;
+        kullanici.TerninalNo = 1;
+        TDataListeModul modul(ayarlar, kullanici);
+        EXPECT_EQ(modul.KullaniciGirisTest("C1", "1234", false, TDataListeModul::Musteri), TDataListeModul::Basarili);
+        EXPECT_EQ(modul.dbSirket().motor(), Motor::PostgreSQL);
+    }
+    MesajYakalayiciAyarla(nullptr);
+    EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join('|').toStdString();
+    EXPECT_TRUE(QDir(klasor.yol()).entryList({"*.db"}, QDir::Files).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Motorlar, SaltOkunurAyarlarTest, ::testing::ValuesIn(MotorlarListesi()), MotorTestAdi());
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "GeciciProgramKlasoru.h"
+#include "SaltOkunurKimlik.h"
+#include "common/Mesajlar.h"
 #include "common/IniDosyasi.h"
 #include "common/Kodlama.h"
 #include "common/ProgramKlasoru.h"
@@ -158,6 +160,105 @@ TEST_F(TPropertiesTest, CredentialsComeEncipheredFromAyarlarIni)
     bool gecerli = true;
     EXPECT_EQ(p.Coz("bozuk", &gecerli), QString());
     EXPECT_FALSE(gecerli);
+}
+
+TEST_F(TPropertiesTest, EngineIsOneOfTheKnownNames)
+{
+    const struct { const char *deger; std::optional<Motor> beklenen; } durumlar[] = {
+        {nullptr, Motor::SQLite}, {"", Motor::SQLite}, {"sqlite", Motor::SQLite}, {" SQLite ", Motor::SQLite},
+        {"postgresql", Motor::PostgreSQL}, {"PostgreSQL", Motor::PostgreSQL},
+        // A misspelt server engine must not quietly become a local file.
+        {"postgres", std::nullopt}, {"mysql", std::nullopt}, {"pgsql", std::nullopt},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.deger ? d.deger : "absent");
+        QFile::remove(TProperties::IniDosyasi());
+        if (d.deger)
+            yaz("Connect", "Engine", d.deger);
+        const TProperties p;
+        if (d.beklenen) {
+            EXPECT_EQ(p.VeritabaniMotoru(), *d.beklenen);
+            continue;
+        }
+        try {
+            p.VeritabaniMotoru();
+            ADD_FAILURE() << "no error";
+        } catch (const AyarHatasi &e) {
+            const QString mesaj = QString::fromUtf8(e.what());
+            EXPECT_TRUE(mesaj.contains("Connect/Engine") && mesaj.contains(d.deger)) << e.what();
+        }
+    }
+}
+
+TEST_F(TPropertiesTest, DamagedCredentialsAreRefusedByName)
+{
+    using Okuyucu = QString (TProperties::*)() const;
+    const struct { const char *anahtar; Okuyucu okuyucu; } anahtarlar[] = {
+        {"Database", &TProperties::VeritabaniAdi},
+        {"UserName", &TProperties::VeritabaniKullanicisi},
+        {"Password", &TProperties::VeritabaniSifresi},
+    };
+    for (const auto &a : anahtarlar) {
+        SCOPED_TRACE(a.anahtar);
+        QFile::remove(TProperties::IniDosyasi());
+        EXPECT_EQ((TProperties().*a.okuyucu)(), QString()) << "absent";
+        yaz("Connect", a.anahtar, TProperties().Sifrele("değer"));
+        EXPECT_EQ((TProperties().*a.okuyucu)(), "değer");
+        for (const QString &bozuk : {QStringLiteral("düz-metin"), TProperties().Sifrele("değer").replace(0, 4, "AAAA")}) {
+            yaz("Connect", a.anahtar, bozuk);
+            const TProperties p;
+            try {
+                (p.*a.okuyucu)();
+                ADD_FAILURE() << "no error for " << bozuk.toStdString();
+            } catch (const AyarHatasi &e) {
+                EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString("Connect/%1").arg(a.anahtar))) << e.what();
+            }
+        }
+    }
+}
+
+// A read-only Ayarlar.ini (or program folder) is a common installation: the start must not
+// need to write it, and a server workstation stays one.
+TEST_F(TPropertiesTest, ReadOnlySettingsKeepTheServerWorkstation)
+{
+    const struct { const char *durum; bool kabulEdilen; bool uyari; const char *adres; } durumlar[] = {
+        // Host already as the start leaves it: nothing to write, nothing to say.
+        {"default host already there", false, false, "127.0.0.1"},
+        {"accepted host", true, false, "db.dorvex.local"},
+        // Another server: the start cannot replace it, says so once and uses the default.
+        {"other server", false, true, "127.0.0.1"},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.durum);
+        GeciciProgramKlasoru klasor;
+        {
+            const TProperties ilk; // writes the default host
+            yaz("Connect", "Engine", "postgresql");
+            if (d.kabulEdilen)
+                yaz("Connect", "Host", KabulEdilenHost);
+            else if (d.uyari)
+                yaz("Connect", "Host", ilk.Sifrele("10.1.2.3"));
+        }
+        QList<MesajOlayi> mesajlar;
+        MesajYakalayiciAyarla([&](const MesajOlayi &o) {
+            mesajlar << o;
+            return true;
+        });
+        {
+            SaltOkunurKimlik salt({TProperties::IniDosyasi(), klasor.yol()});
+            ASSERT_TRUE(salt.gecerli());
+            const TProperties p;
+            EXPECT_EQ(p.VeritabaniMotoru(), Motor::PostgreSQL);
+            EXPECT_EQ(p.GetHostName(), d.adres);
+            EXPECT_EQ(p.GetPort(), 5432);
+            const TProperties ikinci; // the next start of the same run says nothing new
+            EXPECT_EQ(ikinci.GetHostName(), d.adres);
+        }
+        MesajYakalayiciAyarla(nullptr);
+        ASSERT_EQ(mesajlar.size(), d.uyari ? 1 : 0);
+        if (d.uyari)
+            EXPECT_EQ(mesajlar[0].mesajTuru, MesajTuru::Uyari);
+    }
 }
 
 TEST_F(TPropertiesTest, MissingCredentialsAreEmpty)

@@ -1,4 +1,6 @@
+#include "GeciciProgramKlasoru.h"
 #include "common/Kodlama.h"
+#include "settings/TProperties.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,4 +83,56 @@ TEST(DorvexdbTest, UnreadableSettingsEndTheToolBeforeAnyDatabase)
         EXPECT_TRUE(c.cikti.isEmpty()) << c.cikti.toStdString();
     }
     EXPECT_EQ(QDir(klasor.path()).entryList({"*.db"}, QDir::Files).size(), 0) << "no database files appear";
+}
+
+// Every other way the tool can fail ends it the same way: the reason on the error output, an
+// error code, no abort and no database file made on the way.
+TEST(DorvexdbTest, EveryErrorPathPrintsAndEndsWithAnErrorCode)
+{
+    const GeciciProgramKlasoru sifreleme; // the settings object below only enciphers
+    struct Durum
+    {
+        const char *ad;
+        QByteArray ayarlar;       // Ayarlar.ini
+        QByteArray veritabani;    // dorvex.db, when not empty
+        QStringList komut;
+        const char *beklenen;     // in the error output
+    };
+    const Durum durumlar[] = {
+        {"unknown engine", "[Connect]\nEngine=mysql\n", {}, {"exec", "SELECT 1"}, "Connect/Engine"},
+        {"damaged database name", "[Connect]\nDatabase=bozuk\n", {}, {"init"}, "Connect/Database"},
+        {"damaged login", "[Connect]\nEngine=postgresql\nUserName=bozuk\nDatabase="
+             + TProperties().Sifrele("dorvex").toUtf8() + "\n", {}, {"exec", "SELECT 1"}, "Connect/UserName"},
+        {"unreachable server", "[Connect]\nEngine=postgresql\nPort=" + TProperties().Sifrele("9").toUtf8()
+             + "\nDatabase=" + TProperties().Sifrele("dorvex").toUtf8() + "\nUserName="
+             + TProperties().Sifrele("dorvex").toUtf8() + "\n",
+         {}, {"exec", "SELECT 1"}, "hata: "},
+        {"damaged database", "", QByteArray(8192, 'x'), {"exec", "SELECT 1"}, "not a database"},
+        {"no database for a statement", "", {}, {"exec", "SELECT 1"}, "bulunamadı"},
+    };
+    for (const Durum &d : durumlar) {
+        QTemporaryDir klasor;
+        QFile ini(klasor.filePath("Ayarlar.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(d.ayarlar);
+        ini.close();
+        if (!d.veritabani.isEmpty()) {
+            for (const char *ad : {"dorvex.db", "dorvex-netsis.db"}) {
+                QFile vt(klasor.filePath(ad));
+                ASSERT_TRUE(vt.open(QIODevice::WriteOnly));
+                vt.write(d.veritabani);
+            }
+        }
+        const QStringList onceki = QDir(klasor.path()).entryList({"*.db"}, QDir::Files);
+
+        QProcess surec;
+        surec.start(DORVEXDB_EXE, QStringList{"--home", klasor.path()} + d.komut);
+        ASSERT_TRUE(surec.waitForFinished(60000)) << d.ad;
+        const QString hata = QString::fromUtf8(surec.readAllStandardError());
+        EXPECT_EQ(surec.exitStatus(), QProcess::NormalExit) << d.ad << ": " << hata.toStdString();
+        EXPECT_EQ(surec.exitCode(), 1) << d.ad << ": " << hata.toStdString();
+        EXPECT_TRUE(hata.contains(QString::fromUtf8(d.beklenen))) << d.ad << ": " << hata.toStdString();
+        EXPECT_FALSE(hata.contains("QWidget")) << d.ad;
+        EXPECT_EQ(QDir(klasor.path()).entryList({"*.db"}, QDir::Files), onceki) << d.ad;
+    }
 }

@@ -48,12 +48,18 @@ int kullanim()
     return 2;
 }
 
-std::unique_ptr<Baglanti> baglan()
+// The connection of the program folder. Only the setting-up commands may create the SQLite
+// files; a statement on a missing database is an error, not a new empty file.
+enum class DosyaYoksa { Olustur, Hata };
+
+std::unique_ptr<Baglanti> baglan(DosyaYoksa dosyaYoksa)
 {
     TProperties ayarlar;
     TProgramUser kullanici;
     TDataListeModul modul(ayarlar, kullanici);
-    auto baglanti = std::make_unique<Baglanti>(modul.uygulamaBaglantisi(QStringLiteral("dorvexdb")));
+    BaglantiAyarlari ayar = modul.uygulamaBaglantisi(QStringLiteral("dorvexdb"));
+    ayar.dosyaYoksaOlustur = dosyaYoksa == DosyaYoksa::Olustur;
+    auto baglanti = std::make_unique<Baglanti>(ayar);
     baglanti->ac();
     return baglanti;
 }
@@ -112,7 +118,7 @@ int exec(QStringList argumanlar)
     }
     if (ifadeler.isEmpty())
         return kullanim();
-    auto baglanti = baglan();
+    auto baglanti = baglan(DosyaYoksa::Hata);
     SemaKurucu::gorunumleriHazirla(*baglanti);
     ExecKomutu komut(*baglanti, cikti());
     for (const QString &ifade : std::as_const(ifadeler)) {
@@ -140,7 +146,7 @@ int demo(const QStringList &argumanlar)
     const DemoBoyutu boyut = argumanlar.first() == "large" ? DemoBoyutu::Buyuk : DemoBoyutu::Kucuk;
     QElapsedTimer sure;
     sure.start();
-    auto baglanti = baglan();
+    auto baglanti = baglan(DosyaYoksa::Olustur);
     SemaKurucu::kur(*baglanti);
     int sonYuzde = -1;
     DemoDunyasiKur(*baglanti, boyut, [&](const QString &adim, int yuzde) {
@@ -163,7 +169,7 @@ int demo(const QStringList &argumanlar)
 
 int init()
 {
-    auto baglanti = baglan();
+    auto baglanti = baglan(DosyaYoksa::Olustur);
     const int once = SemaKurucu::uygulamaSurumu(*baglanti);
     SemaKurucu::kur(*baglanti);
     cikti() << QString("şema sürümü %1 → %2 (%3)\n")
@@ -209,6 +215,9 @@ int main(int argc, char **argv)
             return exec(argumanlar);
     } catch (const std::exception &e) {
         hata() << "hata: " << QString::fromUtf8(e.what()) << '\n';
+        return 1;
+    } catch (...) {
+        hata() << "hata: bilinmeyen hata\n";
         return 1;
     }
     return kullanim();
