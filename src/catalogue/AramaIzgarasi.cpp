@@ -139,12 +139,16 @@ void AramaIzgarasi::baslikTiklandi(int kolon)
         || alan.compare(QLatin1String("STOK_IMG"), Qt::CaseInsensitive) == 0) {
         return;
     }
-    m_siralamaAzalan = alan == m_siralamaAlani && !m_siralamaAzalan;
+    emit siralamaIstendi(alan, alan == m_siralamaAlani && !m_siralamaAzalan);
+}
+
+void AramaIzgarasi::siralamayiAyarla(const QString &alan, bool azalan)
+{
     m_siralamaAlani = alan;
+    m_siralamaAzalan = azalan;
     QHeaderView *baslik = gorunum()->horizontalHeader();
-    baslik->setSortIndicator(kolon, m_siralamaAzalan ? Qt::DescendingOrder : Qt::AscendingOrder);
+    baslik->setSortIndicator(model()->kolonSirasi(alan), azalan ? Qt::DescendingOrder : Qt::AscendingOrder);
     baslik->setSortIndicatorShown(true);
-    emit siralamaIstendi(m_siralamaAlani, m_siralamaAzalan);
 }
 
 void AramaIzgarasi::siralamayiSifirla()

@@ -66,11 +66,13 @@ public:
     bool siralamaAzalan() const { return m_siralamaAzalan; }
     // Back to the search's own order (a new search), without asking for it.
     void siralamayiSifirla();
+    // Shows the order the page accepted (after siralamaIstendi).
+    void siralamayiAyarla(const QString &alan, bool azalan);
 
 signals:
     // A header was clicked: the result is wanted in this order (the page runs it again on
-    // the server, the grid holds only part of the rows). A second click on the same header
-    // turns the order round.
+    // the server, the grid holds only part of the rows, and calls siralamayiAyarla). A
+    // second click on the same header turns the order round.
     void siralamaIstendi(const QString &alan, bool azalan);
 
 private:

@@ -30,6 +30,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSqlRecord>
@@ -108,8 +109,17 @@ AramaSayfasi::AramaSayfasi(Oturum &oturum, QWidget *parent)
     connect(m_panel, &AramaPaneli::temizleIstendi, this, &AramaSayfasi::actTemizleExecute);
     connect(m_panel, &AramaPaneli::oncekiIstendi, this, &AramaSayfasi::btnOncekiClick);
     connect(m_panel, &AramaPaneli::gorunumIstendi, this, &AramaSayfasi::btnGorunumClick);
-    connect(m_izgara, &AramaIzgarasi::siralamaIstendi, this, [this] {
+    connect(m_izgara, &AramaIzgarasi::siralamaIstendi, this, [this](const QString &alan, bool azalan) {
         try {
+            const qint64 adet = m_izgara->model()->sorgu() ? m_izgara->model()->bilinenSatirSayisi() : -1;
+            if (!siralanabilir(alan, adet)) {
+                MesajGoster(QStringLiteral("Bulunan %1 ürün bu kolona göre sıralanamayacak kadar çok; "
+                                           "lütfen aramayı daraltın.")
+                                .arg(QLocale(QLocale::Turkish).toString(adet)),
+                            MesajTuru::Dikkat);
+                return;
+            }
+            m_izgara->siralamayiAyarla(alan, azalan);
             siralamaDegisti();
         } catch (...) {
             UygulamaHatasi(this, std::current_exception());

@@ -1,5 +1,6 @@
 #include "catalogue/ListeSorgusu.h"
 
+#include "appdb/prosedurler/ListeProsedurleri.h"
 #include "catalogue/AramaKriterleri.h"
 #include "data/IfadeKatalogu.h"
 
@@ -13,6 +14,13 @@ QString listeIfadesi(QStringView listeProcName)
 QString siraliListeIfadesi(QStringView listeProcName)
 {
     return listeIfadesi(listeProcName) + QStringLiteral(",:SIRALA,:AZALAN,:SON");
+}
+
+bool siralanabilir(const QString &alan, qint64 satirSayisi)
+{
+    if (satirSayisi < 0)
+        return true;
+    return satirSayisi <= (listeKartSiralamasiMi(alan) ? EnCokKartSiralamasi : EnCokRakamSiralamasi);
 }
 
 QList<ListeParametresi> siralamaParametreleri(const ListeSiralamasi &s)

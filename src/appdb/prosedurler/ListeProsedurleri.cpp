@@ -1197,6 +1197,7 @@ private:
         return sirala(sonuc, QStringLiteral("z"));
     }
 
+public:
     // A result column that the product card gives, as an expression on the ranked products
     // u; empty for a figure. Texts without a value sort as empty ones on both engines.
     static QString kartSiralamasi(const QString &alan)
@@ -1218,6 +1219,7 @@ private:
         return kart.value(alan.toLower());
     }
 
+private:
     // The figures around the ranked products, then the grid's columns.
     QString sonSelect(const QString &siraliUrunler)
     {
@@ -1392,6 +1394,11 @@ void qp_ListeSayi(ProsedurBaglami &b)
 }
 
 } // namespace
+
+bool listeKartSiralamasiMi(const QString &alan)
+{
+    return !ListeSorgusuKurucu::kartSiralamasi(alan).isEmpty();
+}
 
 void listeToplamaSiniriAyarla(int siniri)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 
 // Registers qp_Liste and qp_ListeNew, the product search of the search page:
 //
@@ -6,9 +7,10 @@
 //                 :MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER
 //
 // One row per matching active product, priced for the customer :CARIKOD, in this order: the
-// product whose code is the typed text (its code as stored or without separators), the
-// products whose code starts with it (in the order of their codes without separators), then
-// the rest by code. The rows come out as they are found: the first screen of a broad search
+// products whose stock code, manufacturer code or an OEM number is the typed text (ignoring
+// case and separators), the products whose stock code starts with it (in the order of their
+// codes without separators), those whose manufacturer code or an OEM number starts with it,
+// then the rest by code. The rows come out as they are found: the first screen of a broad search
 // is there long before its last row is known. qp_ListeNew adds STOK_IMG, the first picture
 // of the product as stored in TBLEVRAK (NULL when none); qp_Liste returns STOK_IMG as NULL.
 //
@@ -17,10 +19,11 @@
 // name or brand; in its code or manufacturer code without blanks, dashes, dots and slashes;
 // in one of its OEM numbers (likewise without separators); or in the code of one of its
 // equivalents. A word the search robot (tb_robot) lists as a misspelling is searched as its
-// correct form. Shorter words are not searched. A text written with blanks, dashes, dots or
+// correct form. A word of one or two characters ("ön", "H7") must start a word of the
+// product's name keys or occur in its stock or manufacturer code. A text written with blanks, dashes, dots or
 // slashes whose letters and digits alone occur in a code or an OEM number is a code typed
 // with separators: it is searched as that one code ("12-34 5" finds 12345), not word by
-// word. A text of one or two characters lists the codes that start with it. Text is matched
+// word. A text of short words only is searched by a scan in code order. Text is matched
 // as it is written: quotes, %, _ and brackets are ordinary characters.
 //
 // Every other criterion narrows the list (empty means any): MARKA the supplier; ANAGRUP a
@@ -52,3 +55,8 @@ void listeProsedurleriniKaydet();
 // text index and sorts them; above it the products are scanned in code order. For tests,
 // which need both ways on a small world; 0 restores the default.
 void listeToplamaSiniriAyarla(int siniri);
+
+// Whether ordering by the result column alan (SIRALA) orders the products before their
+// figures are worked out, as it does for the product card's columns; a figure column
+// (prices, stock) needs the figures of every row first, which costs far more per row.
+bool listeKartSiralamasiMi(const QString &alan);
