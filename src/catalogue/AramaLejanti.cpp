@@ -1,6 +1,7 @@
 #include "catalogue/AramaLejanti.h"
 
 #include "catalogue/AramaIpuclari.h"
+#include "ui/AkisYerlesimi.h"
 #include "ui/Simgeler.h"
 
 #include <QHBoxLayout>
@@ -9,11 +10,12 @@
 AramaLejanti::AramaLejanti(QWidget *parent) : QWidget(parent)
 {
     setObjectName("pnlLejant");
-    // The legend never widens the window: on a narrow screen its last entries are cut.
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    auto *satir = new QHBoxLayout(this);
+    // The legend never widens the window: on a narrow screen it takes a second row.
+    QSizePolicy politika(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    politika.setHeightForWidth(true);
+    setSizePolicy(politika);
+    auto *satir = new AkisYerlesimi(this);
     satir->setContentsMargins(6, 2, 6, 2);
-    satir->setSpacing(14);
 
     auto *doviz = new QWidget(this);
     doviz->setObjectName("pnlDoviz");
@@ -50,7 +52,6 @@ AramaLejanti::AramaLejanti(QWidget *parent) : QWidget(parent)
     kampanya->setMargin(3);
     kampanya->setAutoFillBackground(true);
     satir->addWidget(kampanya);
-    satir->addStretch();
     setMuadilVarYok(false);
 }
 
