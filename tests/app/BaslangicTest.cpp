@@ -1,4 +1,5 @@
 #include "PencereSurucu.h"
+#include "YetkiKaydedenSayfa.h"
 #include "app/TfrmListeMain.h"
 #include "catalogue/AramaIzgarasi.h"
 #include "catalogue/AramaSayfasi.h"
@@ -394,18 +395,6 @@ TEST_F(BaslangicTest, StartAnnouncesPresenceAndStartsTheKeepAlive)
         EXPECT_FALSE(oturum->veri().tmrOturum()->isActive());
         EXPECT_FALSE(oturum->veri().varlikKanali().tmrKontrol()->isActive());
     }
-}
-
-namespace {
-class YetkiKaydedenSayfa : public QWidget
-{
-public:
-    explicit YetkiKaydedenSayfa(TDataListeModul &veri)
-    {
-        connect(&veri, &TDataListeModul::yetkilerYuklendi, this, [this, &veri] { alinanlar << veri.yetkiler(); });
-    }
-    QList<CariYetkileri> alinanlar;
-};
 }
 
 // The start applies the customer's rights to the window and its pages; another account of

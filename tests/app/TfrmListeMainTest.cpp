@@ -1,4 +1,5 @@
 #include "GeciciProgramKlasoru.h"
+#include "YetkiKaydedenSayfa.h"
 #include "PencereSurucu.h"
 #include "app/TfrmListeMain.h"
 #include "appdb/SemaKurucu.h"
@@ -461,18 +462,6 @@ TEST_F(TfrmListeMainTest, CurrentCustomerFillsTheNameBarAndTheStatusBar)
 }
 
 namespace {
-// A page that applies the rights to its own controls, as the grids do: it follows the
-// session's rights.
-class YetkiKaydedenSayfa : public QWidget
-{
-public:
-    explicit YetkiKaydedenSayfa(TDataListeModul &veri)
-    {
-        connect(&veri, &TDataListeModul::yetkilerYuklendi, this, [this, &veri] { alinanlar << veri.yetkiler(); });
-    }
-    QList<CariYetkileri> alinanlar;
-};
-
 // A page holding the named tabs and buttons the rights govern, as the finance and payment
 // pages will.
 QWidget *yetkiliKontrollerSayfasi(const QStringList &sekmeler, const QStringList &dugmeler)
