@@ -476,3 +476,81 @@ TEST_F(BaslangicTest, EveryVisibleToolbarButtonLeadsSomewhereAndSaysWhatItIs)
 }
 
 } // namespace
+
+namespace {
+// Keys go where a user's keys go: to the widget that has the focus in the active window.
+QWidget *odak(QWidget *pencere)
+{
+    QApplication::setActiveWindow(pencere);
+    return pencere->focusWidget();
+}
+void tuslar(QWidget *pencere, const QString &metin)
+{
+    QWidget *w = odak(pencere);
+    ASSERT_NE(w, nullptr);
+    QTest::keyClicks(w, metin);
+}
+void tus(QWidget *pencere, Qt::Key tus_, Qt::KeyboardModifiers degistirici = Qt::NoModifier)
+{
+    QWidget *w = odak(pencere);
+    ASSERT_NE(w, nullptr);
+    QTest::keyClick(w, tus_, degistirici);
+}
+} // namespace
+
+// A representative on a laptop screen, without a mouse: logs in, picks a customer, searches,
+// switches to another customer and searches again.
+TEST_F(BaslangicTest, AKeyboardAloneLogsInSearchesAndSwitchesCustomerOnASmallScreen)
+{
+    kurulumYaz(1, TDataListeModul::Plasiyer);
+    QString ilkMusteri;
+    sonrakiModalPencere([](QWidget *giris) {
+        tus(giris, Qt::Key_Backtab); // the dialog opens on the password field
+        tuslar(giris, "P01");
+        tus(giris, Qt::Key_Return); // on to the password
+        tuslar(giris, "1234");
+        tus(giris, Qt::Key_Return); // logs in
+    });
+    adiVerilenModalPencere("TBaseRehberForm", [&ilkMusteri](QWidget *rehber) {
+        tus(rehber, Qt::Key_Return); // "Bul" is the default button: the whole list, the focus in the grid
+        auto *izgara = rehber->findChild<QTableView *>("grdRehber");
+        ilkMusteri = izgara->currentIndex().siblingAtColumn(0).data().toString();
+        tus(rehber, Qt::Key_Return); // picks the row
+    });
+    ASSERT_TRUE(baslat());
+    ASSERT_FALSE(ilkMusteri.isEmpty());
+    EXPECT_EQ(m_pencere->kullanici().CariKodu, ilkMusteri);
+
+    const QRect alan(0, 0, 1366, 728); // 1366×768 less a task bar
+    m_pencere->ekranaSigdir(alan);
+    EXPECT_TRUE(alan.contains(m_pencere->frameGeometry()));
+
+    QLineEdit *hizli = m_pencere->aramaSayfasi()->findChild<QLineEdit *>("edtHizliArama");
+    ASSERT_NE(hizli, nullptr);
+    tus(m_pencere.get(), Qt::Key_F3); // clears and puts the cursor into the quick search, from anywhere
+    ASSERT_EQ(QApplication::focusWidget(), hizli);
+    tuslar(m_pencere.get(), "fren");
+    tus(m_pencere.get(), Qt::Key_Return);
+    IzgaraModeli *model = m_pencere->aramaSayfasi()->izgara()->model();
+    ASSERT_TRUE(kosulBekle([&] { return model->rowCount() > 0; }, 5000));
+
+    QString ikinciMusteri;
+    adiVerilenModalPencere("TBaseRehberForm", [&ikinciMusteri](QWidget *rehber) {
+        tus(rehber, Qt::Key_Return);
+        tus(rehber, Qt::Key_Down);
+        auto *izgara = rehber->findChild<QTableView *>("grdRehber");
+        ikinciMusteri = izgara->currentIndex().siblingAtColumn(0).data().toString();
+        tus(rehber, Qt::Key_Return);
+    });
+    tus(m_pencere.get(), Qt::Key_1, Qt::ControlModifier);
+    ASSERT_TRUE(kosulBekle([&] { return !ikinciMusteri.isEmpty(); }, 5000));
+    ASSERT_NE(ikinciMusteri, ilkMusteri);
+    EXPECT_EQ(m_pencere->kullanici().CariKodu, ikinciMusteri);
+    EXPECT_TRUE(hizli->text().isEmpty()) << "another customer starts with an empty search";
+    EXPECT_EQ(model->rowCount(), 0);
+
+    tus(m_pencere.get(), Qt::Key_F3);
+    tuslar(m_pencere.get(), "fren");
+    tus(m_pencere.get(), Qt::Key_Return);
+    EXPECT_TRUE(kosulBekle([&] { return model->rowCount() > 0; }, 5000));
+}
