@@ -185,6 +185,20 @@ void surum3Uygulama(SemaIslemi &islem)
     islem.calistir(islem.ddl().gorunum(sema::acikOturumGorunumu(islem.motor())));
 }
 
+// Version 4: indexes in the order of the product-card columns, so that a broad search is
+// ordered by such a column by walking an index instead of sorting every match.
+void surum4Erp(SemaIslemi &)
+{
+}
+
+void surum4Uygulama(SemaIslemi &islem)
+{
+    const QList<sema::Tablo> tablolar = sema::uygulamaTablolari();
+    const sema::Tablo *stok = sema::tabloBul(tablolar, QStringLiteral("TB_STOKSABIT"));
+    for (const sema::Indeks &i : sema::stokSiralamaIndeksleri())
+        islem.calistir(islem.ddl().indeks(*stok, i));
+}
+
 // The steps in version order. A later version appends a step; a step is never changed once
 // released, since databases out there already carry it.
 const QList<SemaAdimi> &adimlar()
@@ -193,6 +207,7 @@ const QList<SemaAdimi> &adimlar()
         {1, QStringLiteral("Uygulama ve ERP tabloları, görünümler, qf_ fonksiyonları"), surum1Erp, surum1Uygulama},
         {2, QStringLiteral("Açık oturumlar görünümü"), surum2Erp, surum2Uygulama},
         {3, QStringLiteral("Açık oturumlar: son görülenler"), surum3Erp, surum3Uygulama},
+        {4, QStringLiteral("Ürün kartı kolonlarına göre sıralama indeksleri"), surum4Erp, surum4Uygulama},
     };
     return liste;
 }

@@ -38,6 +38,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -112,7 +113,10 @@ AramaSayfasi::AramaSayfasi(Oturum &oturum, QWidget *parent)
     connect(m_izgara, &AramaIzgarasi::siralamaIstendi, this, [this](const QString &alan, bool azalan) {
         try {
             const qint64 adet = m_izgara->model()->sorgu() ? m_izgara->model()->bilinenSatirSayisi() : -1;
-            if (!siralanabilir(alan, adet)) {
+            const bool metinli = std::any_of(m_acikParametreler.cbegin(), m_acikParametreler.cend(), [](const ListeParametresi &p) {
+                return p.ad == QLatin1String("METIN") && !p.deger.toString().trimmed().isEmpty();
+            });
+            if (!siralanabilir(alan, adet, metinli)) {
                 MesajGoster(QStringLiteral("Bulunan %1 ürün bu kolona göre sıralanamayacak kadar çok; "
                                            "lütfen aramayı daraltın.")
                                 .arg(QLocale(QLocale::Turkish).toString(adet)),

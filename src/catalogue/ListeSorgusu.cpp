@@ -16,11 +16,14 @@ QString siraliListeIfadesi(QStringView listeProcName)
     return listeIfadesi(listeProcName) + QStringLiteral(",:SIRALA,:AZALAN,:SON");
 }
 
-bool siralanabilir(const QString &alan, qint64 satirSayisi)
+bool siralanabilir(const QString &alan, qint64 satirSayisi, bool metinli)
 {
     if (satirSayisi < 0)
         return true;
-    return satirSayisi <= (listeKartSiralamasiMi(alan) ? EnCokKartSiralamasi : EnCokRakamSiralamasi);
+    const bool kart = listeKartSiralamasiMi(alan);
+    if (kart && metinli)
+        return true;
+    return satirSayisi <= (kart ? EnCokKartSiralamasi : EnCokRakamSiralamasi);
 }
 
 QList<ListeParametresi> siralamaParametreleri(const ListeSiralamasi &s)

@@ -34,12 +34,14 @@ struct ListeSiralamasi
 };
 
 // Whether a result of satirSayisi rows (negative: not known yet) may be ordered by the column
-// alan while the user waits. Ordering needs every matching row: a product-card column orders
-// about 25,000 rows a second on the large world, a figure column (prices, stock) about 2,000,
-// so each has its own ceiling of about a second.
+// alan while the user waits. A search with text (metinli) is ordered by a product-card column
+// at once whatever it finds: a broad match walks the column's index, a narrow one is sorted.
+// Otherwise ordering needs every matching row: a product-card column orders about 25,000 rows
+// a second on the large world, a figure column (prices, stock) about 2,000, so each has its
+// own ceiling of about a second.
 inline constexpr qint64 EnCokKartSiralamasi = 25000;
 inline constexpr qint64 EnCokRakamSiralamasi = 2500;
-bool siralanabilir(const QString &alan, qint64 satirSayisi);
+bool siralanabilir(const QString &alan, qint64 satirSayisi, bool metinli);
 
 // The statement of qryListe followed by ":SIRALA,:AZALAN,:SON".
 QString siraliListeIfadesi(QStringView listeProcName);

@@ -426,6 +426,79 @@ TEST_P(ListeProsedurleriTest, ResultComesInTheOrderAskedAndItsLastRowsAlone)
         EXPECT_THROW(liste(metin, {}, "C0001", ListeProcListe, {QLatin1String(yanlis), false, 0}), VeritabaniHatasi) << yanlis;
 }
 
+// A broad match ordered by a product-card column is read along the column's index: the
+// same rows in the same order as the engine's ORDER BY, the last rows walked from the end;
+// for words, short words, codes with their manufacturer codes and OEM numbers.
+TEST_P(ListeProsedurleriTest, CardOrderOfABroadMatchIsTheColumnsOrder)
+{
+    const struct
+    {
+        const char *alan, *ifade;
+    } kolonlar[] = {
+        {"stok_kodu", "STOK_KODU"},
+        {"STOK_ADI", "STOK_ADI"},
+        {"uretici_kodu", "COALESCE(URETICI_KODU, '')"},
+        {"Marka", "COALESCE(MARKA, '')"},
+        {"arac_marka", "COALESCE(ARAC_MARKA, '')"},
+        {"raf_kodu", "COALESCE(RAF_KODU, '')"},
+        {"olcu_br1", "OLCU_BR1"},
+        {"br1_payda", "BR1_PAYDA"},
+        {"br2_payda", "BR2_PAYDA"},
+        {"IMG", "RESIM_VAR"},
+        {"muadil_kod", "MUADILID"},
+        {"STOKPUAN", "PUAN"},
+    };
+    // Shelves and vehicle brands with empty and missing values alike, so that the ties
+    // between them fall to the stock code.
+    calistir("UPDATE TB_STOKSABIT SET RAF_KODU = CASE WHEN STOK_KODU LIKE 'ZX%' THEN '' ELSE 'R1' END"
+             " WHERE STOK_KODU LIKE 'ZX%' OR STOK_KODU LIKE 'QQ%'");
+    // A stock code and a manufacturer code that start with a misspelling the search robot
+    // corrects: listed for the code, though the corrected word is not theirs.
+    calistir("INSERT INTO TB_STOKSABIT (STOK_KODU, STOK_ADI, URETICI_KODU, MARKA) VALUES"
+             " ('BALETA-1', 'Tampon Braketi', 'XQ 1', 'TESTMARKA'), ('XQ-2', 'Tampon', 'BALETA 2', 'TESTMARKA')");
+    // Every search scanned: a broad match on the small world.
+    listeToplamaSiniriAyarla(1);
+    const QStringList baleta = kodlar(liste(QStringLiteral("baleta")));
+    ASSERT_TRUE(baleta.contains("BALETA-1") && baleta.contains("XQ-2"));
+    for (const QString m : {QStringLiteral("fren"), QStringLiteral("H7"), QStringLiteral("baleta"), QStringLiteral("zx 100"),
+                            QStringLiteral("008186"), QStringLiteral("7701 476999")}) {
+        const QStringList hepsi = kodlar(liste(m));
+        ASSERT_FALSE(hepsi.isEmpty()) << m.toStdString();
+        QStringList yerler;
+        QVariantMap p;
+        for (int i = 0; i < hepsi.size(); ++i) {
+            yerler << QStringLiteral(":K%1").arg(i);
+            p.insert(QStringLiteral("K%1").arg(i), hepsi[i]);
+        }
+        for (const auto &k : kolonlar)
+            for (const bool azalan : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("\"%1\" %2 %3").arg(m, QLatin1String(k.alan), azalan ? "desc" : "asc").toStdString());
+                const QString yon = azalan ? QStringLiteral(" DESC") : QString();
+                QStringList beklenen;
+                for (const QSqlRecord &r : satirlar(QStringLiteral("SELECT STOK_KODU FROM TB_STOKSABIT WHERE STOK_KODU IN (%1)"
+                                                                   " ORDER BY %2%3, STOK_KODU%3")
+                                                        .arg(yerler.join(u','), QLatin1String(k.ifade), yon),
+                                                    p))
+                    beklenen << r.value(0).toString();
+                EXPECT_EQ(fark(kodlar(liste(m, {}, "C0001", ListeProcListe, {QLatin1String(k.alan), azalan, 0})), beklenen), "");
+                for (const int son : {1, 4})
+                    EXPECT_EQ(fark(kodlar(liste(m, {}, "C0001", ListeProcListe, {QLatin1String(k.alan), azalan, son})),
+                                   beklenen.mid(qMax(0, beklenen.size() - son))),
+                              "")
+                        << "last " << son;
+            }
+    }
+    // The criteria narrow the walked result as they narrow the ranked one.
+    const QList<QSqlRecord> fren = liste(QStringLiteral("fren"));
+    ASSERT_FALSE(fren.isEmpty());
+    const QVariantMap marka{{QStringLiteral("MARKA"), fren.last().value("Marka")}};
+    const QStringList markali = kodlar(liste(QStringLiteral("fren"), marka));
+    ASSERT_LT(markali.size(), fren.size());
+    const QStringList sirali = kodlar(liste(QStringLiteral("fren"), marka, "C0001", ListeProcListe, {QStringLiteral("stok_adi"), false, 0}));
+    EXPECT_EQ(QSet<QString>(sirali.begin(), sirali.end()), QSet<QString>(markali.begin(), markali.end()));
+    EXPECT_EQ(sirali.size(), markali.size());
+}
+
 // The text index follows the products and OEM numbers as they change.
 TEST_P(ListeProsedurleriTest, SearchFollowsChangesOfProducts)
 {

@@ -884,6 +884,9 @@ public:
     // ranked products. fiyat and stok carry the layers' columns and fence.
     virtual QString rakamlar(const QString &siraliUrunler, UrunRakamlari::Urunler fiyat,
                              UrunRakamlari::Urunler stok) const = 0;
+    // The FROM item tablo read along its index indeks, so that its rows come in that index's
+    // order without a sort.
+    virtual QString indeksSirasiyla(const QString &tablo, const QString &indeks) const = 0;
 };
 
 class SqliteSiraliOkuma final : public SiraliOkuma
@@ -917,6 +920,11 @@ public:
         fiyat.kaynak = QStringLiteral("(%1 LIMIT -1) s").arg(siraliUrunler);
         stok.kaynak = QStringLiteral("(%1) s").arg(UrunRakamlari::fiyatlar(fiyat));
         return QStringLiteral("(%1) x").arg(UrunRakamlari::stoklar(stok));
+    }
+
+    QString indeksSirasiyla(const QString &tablo, const QString &indeks) const override
+    {
+        return QStringLiteral("%1 INDEXED BY %2").arg(tablo, indeks);
     }
 };
 
@@ -967,6 +975,10 @@ public:
         stok.kaynak = QStringLiteral("(%1) s").arg(UrunRakamlari::fiyatlar(fiyat));
         return QStringLiteral("(%1) r CROSS JOIN LATERAL (%2 OFFSET 0) x").arg(siraliUrunler, UrunRakamlari::stoklar(stok));
     }
+
+    // The planner picks the index for the ORDER BY on its own: the index's expression and
+    // collation are the ORDER BY's.
+    QString indeksSirasiyla(const QString &tablo, const QString &) const override { return tablo; }
 };
 
 const SiraliOkuma &SiraliOkuma::icin(Motor motor)
@@ -979,6 +991,48 @@ const SiraliOkuma &SiraliOkuma::icin(Motor motor)
 class ListeSorgusuKurucu
 {
 public:
+    // A product-card column of the result: its order as an expression on the products of
+    // alias %1, and the index of TB_STOKSABIT in that order (sema::stokSiralamaIndeksleri;
+    // the stock code alone: ix_stoksabit_sira). Texts without a value sort as empty ones on
+    // both engines.
+    struct KartKolonu
+    {
+        QString ifade;
+        QString indeks;
+
+        QString on(const QString &a) const { return ifade.arg(a + QLatin1Char('.')); }
+    };
+
+    static const KartKolonu *kartKolonu(const QString &alan)
+    {
+        static const QHash<QString, KartKolonu> kart{
+            {QStringLiteral("stok_kodu"), {QStringLiteral("%1STOK_KODU"), QStringLiteral("ix_stoksabit_sira")}},
+            {QStringLiteral("stok_adi"), {QStringLiteral("%1STOK_ADI"), QStringLiteral("ix_stoksabit_adi")}},
+            {QStringLiteral("uretici_kodu"),
+             {QStringLiteral("COALESCE(%1URETICI_KODU, '')"), QStringLiteral("ix_stoksabit_uretici_sira")}},
+            {QStringLiteral("marka"), {QStringLiteral("COALESCE(%1MARKA, '')"), QStringLiteral("ix_stoksabit_marka_sira")}},
+            {QStringLiteral("arac_marka"),
+             {QStringLiteral("COALESCE(%1ARAC_MARKA, '')"), QStringLiteral("ix_stoksabit_aracmarka_sira")}},
+            {QStringLiteral("raf_kodu"), {QStringLiteral("COALESCE(%1RAF_KODU, '')"), QStringLiteral("ix_stoksabit_raf_sira")}},
+            {QStringLiteral("olcu_br1"), {QStringLiteral("%1OLCU_BR1"), QStringLiteral("ix_stoksabit_olcu_sira")}},
+            {QStringLiteral("br1_payda"), {QStringLiteral("%1BR1_PAYDA"), QStringLiteral("ix_stoksabit_br1_sira")}},
+            {QStringLiteral("br2_payda"), {QStringLiteral("%1BR2_PAYDA"), QStringLiteral("ix_stoksabit_br2_sira")}},
+            {QStringLiteral("img"), {QStringLiteral("%1RESIM_VAR"), QStringLiteral("ix_stoksabit_resim_sira")}},
+            {QStringLiteral("muadil_kod"), {QStringLiteral("%1MUADILID"), QStringLiteral("ix_stoksabit_muadil_sira")}},
+            {QStringLiteral("stokpuan"), {QStringLiteral("%1PUAN"), QStringLiteral("ix_stoksabit_puan_sira")}},
+        };
+        const auto it = kart.constFind(alan.toLower());
+        return it == kart.cend() ? nullptr : &*it;
+    }
+
+    // A result column that the product card gives, as an expression on the ranked products
+    // u; empty for a figure.
+    static QString kartSiralamasi(const QString &alan)
+    {
+        const KartKolonu *k = kartKolonu(alan);
+        return k ? k->on(QStringLiteral("u")) : QString();
+    }
+
     // sayim: one row ADET, the number of products the search finds.
     ListeSorgusuKurucu(ProsedurBaglami &b, bool resimli, bool sayim = false)
         : m_b(b), m_resimli(resimli), m_sayim(sayim), m_l(MotorLehcesi::icin(b.baglanti().motor())),
@@ -999,6 +1053,10 @@ public:
             uyeler << uye(Rank::Diger, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"), {QStringLiteral("1 = 0")});
         } else if (const QString metin = m_b.girdi(QStringLiteral("METIN")).toString(); !metin.trimmed().isEmpty()) {
             HizliArama arama(m_b, m_d, metin);
+            if (const KartKolonu *kolon = indeksteYurunur(arama)) {
+                m_b.sonuc(kolonSirasiyla(arama, *kolon), m_d.harita());
+                return;
+            }
             uyeler = metinUyeleri(arama);
         } else {
             // No text: the criteria alone; the engine picks its index (a key or a list is a
@@ -1152,6 +1210,56 @@ private:
         return uyeler;
     }
 
+    // The product-card column the result is ordered by, when walking its index is the quicker
+    // way: a broad match (one that is scanned rather than gathered) is dense enough along
+    // any order for a screen to fill after a short walk, where sorting would need every
+    // match first. A narrow one is gathered and sorted (siraliSonuc).
+    const KartKolonu *indeksteYurunur(const HizliArama &arama) const
+    {
+        if (m_sayim || m_secici || arama.bos() || !arama.sonSiraVar() || arama.toplanir())
+            return nullptr;
+        return kartKolonu(girdi("SIRALA").toString().trimmed());
+    }
+
+    // The matches of the search in the order of the column (then the stock code), read from
+    // the column's index and checked row by row; only the last SON rows when SON is above 0,
+    // walked from the end. A product is in the result when any rank would list it: its code
+    // starts with the text, its manufacturer code or an OEM number does (the exact ones
+    // among them), or the words match.
+    QString kolonSirasiyla(HizliArama &arama, const KartKolonu &kolon)
+    {
+        const bool azalan = girdi("AZALAN").toBool();
+        const int son = girdi("SON").toInt();
+        QStringList eslesme;
+        if (const QString kod = arama.kod(); !kod.isEmpty())
+            eslesme << QStringLiteral("LEFT(s.KOD_ANAHTARI, %1) = %2")
+                           .arg(karakterSayisi(kod))
+                           .arg(m_d.ekle(QStringLiteral("LISTE_KOD"), kod));
+        if (arama.digerKodlardaVar())
+            eslesme << arama.digerKodBasliyor(QStringLiteral("s"));
+        eslesme << arama.kosul(QStringLiteral("s"));
+        const QStringList kosullar = QStringList{QStringLiteral("(%1)").arg(eslesme.join(QStringLiteral(" OR ")))}
+                                     + m_filtreler;
+        auto sira = [&](const QString &a, bool ters) {
+            const QString yon = ters ? QStringLiteral(" DESC") : QString();
+            return QStringLiteral("%1%2, %3.STOK_KODU%2").arg(kolon.on(a), yon, a);
+        };
+        QStringList kolonlar;
+        for (const char *k : urunKolonlari)
+            kolonlar << QStringLiteral("s.") + QLatin1String(k);
+        const QString urunler =
+            QStringLiteral("SELECT %1 AS SIRA, s.STOK_KODU AS SIRALAMA, %2, s.KDV_ORANI AS KDV FROM %3 WHERE %4 ORDER BY %5")
+                .arg(QString::number(Rank::Diger), kolonlar.join(QStringLiteral(", ")),
+                     m_okuma.indeksSirasiyla(QStringLiteral("TB_STOKSABIT s"), kolon.indeks),
+                     kosullar.join(QStringLiteral(" AND ")), sira(QStringLiteral("s"), son > 0 ? !azalan : azalan));
+        if (son <= 0)
+            return sonSelect(urunler);
+        return sonSelect(QStringLiteral("SELECT * FROM (%1 LIMIT %2) u ORDER BY %3")
+                             .arg(urunler)
+                             .arg(son)
+                             .arg(sira(QStringLiteral("u"), azalan)));
+    }
+
     // The result in the order asked for: by the column SIRALA (AZALAN: descending), by the
     // ranks without it; only its last SON rows when SON is above 0, still in that order, so
     // that the end of a long result comes without the rows before it. Products are ordered
@@ -1195,28 +1303,6 @@ private:
         terim(QStringLiteral("z.") + alan, azalan);
         terim(QStringLiteral("z.stok_kodu"), azalan);
         return sirala(sonuc, QStringLiteral("z"));
-    }
-
-public:
-    // A result column that the product card gives, as an expression on the ranked products
-    // u; empty for a figure. Texts without a value sort as empty ones on both engines.
-    static QString kartSiralamasi(const QString &alan)
-    {
-        static const QHash<QString, QString> kart{
-            {QStringLiteral("stok_kodu"), QStringLiteral("u.STOK_KODU")},
-            {QStringLiteral("stok_adi"), QStringLiteral("u.STOK_ADI")},
-            {QStringLiteral("uretici_kodu"), QStringLiteral("COALESCE(u.URETICI_KODU, '')")},
-            {QStringLiteral("marka"), QStringLiteral("COALESCE(u.MARKA, '')")},
-            {QStringLiteral("arac_marka"), QStringLiteral("COALESCE(u.ARAC_MARKA, '')")},
-            {QStringLiteral("raf_kodu"), QStringLiteral("COALESCE(u.RAF_KODU, '')")},
-            {QStringLiteral("olcu_br1"), QStringLiteral("u.OLCU_BR1")},
-            {QStringLiteral("br1_payda"), QStringLiteral("u.BR1_PAYDA")},
-            {QStringLiteral("br2_payda"), QStringLiteral("u.BR2_PAYDA")},
-            {QStringLiteral("img"), QStringLiteral("u.RESIM_VAR")},
-            {QStringLiteral("muadil_kod"), QStringLiteral("u.MUADILID")},
-            {QStringLiteral("stokpuan"), QStringLiteral("u.PUAN")},
-        };
-        return kart.value(alan.toLower());
     }
 
 private:

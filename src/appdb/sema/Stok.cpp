@@ -68,6 +68,26 @@ Tablo stokSabit()
 
 } // namespace
 
+QList<Indeks> stokSiralamaIndeksleri()
+{
+    // Each in the order of one product-card column as the search orders it (a missing text
+    // as an empty one), the stock code breaking ties.
+    auto indeks = [](const char *ad, const QString &ifade) {
+        return Indeks{QLatin1String(ad), {ifade, QStringLiteral("STOK_KODU")}};
+    };
+    return {indeks("ix_stoksabit_adi", QStringLiteral("STOK_ADI")),
+            indeks("ix_stoksabit_uretici_sira", QStringLiteral("COALESCE(URETICI_KODU, '')")),
+            indeks("ix_stoksabit_marka_sira", QStringLiteral("COALESCE(MARKA, '')")),
+            indeks("ix_stoksabit_aracmarka_sira", QStringLiteral("COALESCE(ARAC_MARKA, '')")),
+            indeks("ix_stoksabit_raf_sira", QStringLiteral("COALESCE(RAF_KODU, '')")),
+            indeks("ix_stoksabit_olcu_sira", QStringLiteral("OLCU_BR1")),
+            indeks("ix_stoksabit_br1_sira", QStringLiteral("BR1_PAYDA")),
+            indeks("ix_stoksabit_br2_sira", QStringLiteral("BR2_PAYDA")),
+            indeks("ix_stoksabit_resim_sira", QStringLiteral("RESIM_VAR")),
+            indeks("ix_stoksabit_muadil_sira", QStringLiteral("MUADILID")),
+            indeks("ix_stoksabit_puan_sira", QStringLiteral("PUAN"))};
+}
+
 QList<Tablo> stokTablolari()
 {
     QList<Tablo> tablolar{stokSabit()};

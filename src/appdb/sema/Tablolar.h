@@ -10,6 +10,9 @@ namespace sema {
 QList<Tablo> genelTablolari();     // settings, sessions, logs, branches, currencies
 QList<Tablo> cariTablolari();      // customers, representatives, rights, collections, visits
 QList<Tablo> stokTablolari();      // product master, brands, categories, vehicles, prices
+// Indexes of TB_STOKSABIT for ordering a broad search by a product-card column without a
+// sort (schema version 4): an expression and STOK_KODU each.
+QList<Indeks> stokSiralamaIndeksleri();
 QList<Tablo> siparisTablolari();   // basket, orders, balance operations, shipping types
 QList<Tablo> pazarlamaTablolari(); // banners, pop-ups, ticker, notices, requests
 QList<Tablo> finansTablolari();    // card payments, returns, bank accounts, points
