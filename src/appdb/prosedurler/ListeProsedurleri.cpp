@@ -887,6 +887,8 @@ public:
     // The FROM item tablo read along its index indeks, so that its rows come in that index's
     // order without a sort.
     virtual QString indeksSirasiyla(const QString &tablo, const QString &indeks) const = 0;
+    // Before a statement that walks such an index: makes the engine keep to the walk.
+    virtual void indekseBagla(ProsedurBaglami &) const {}
 };
 
 class SqliteSiraliOkuma final : public SiraliOkuma
@@ -976,9 +978,16 @@ public:
         return QStringLiteral("(%1) r CROSS JOIN LATERAL (%2 OFFSET 0) x").arg(siraliUrunler, UrunRakamlari::stoklar(stok));
     }
 
-    // The planner picks the index for the ORDER BY on its own: the index's expression and
-    // collation are the ORDER BY's.
+    // The index's expression and collation are the ORDER BY's, so the planner may walk it;
+    // but costing the match as rare, it sorts the whole match instead (a second for a broad
+    // word, against tens of milliseconds along the index). A cursor's transaction is told
+    // to avoid the sort; outside one a setting would outlive the statement, so it is left.
     QString indeksSirasiyla(const QString &tablo, const QString &) const override { return tablo; }
+    void indekseBagla(ProsedurBaglami &b) const override
+    {
+        if (b.baglanti().islemde())
+            b.calistir(QStringLiteral("SET LOCAL enable_sort = off"));
+    }
 };
 
 const SiraliOkuma &SiraliOkuma::icin(Motor motor)
@@ -1054,6 +1063,7 @@ public:
         } else if (const QString metin = m_b.girdi(QStringLiteral("METIN")).toString(); !metin.trimmed().isEmpty()) {
             HizliArama arama(m_b, m_d, metin);
             if (const KartKolonu *kolon = indeksteYurunur(arama)) {
+                m_okuma.indekseBagla(m_b);
                 m_b.sonuc(kolonSirasiyla(arama, *kolon), m_d.harita());
                 return;
             }
