@@ -192,6 +192,18 @@ bool hazir(benchmark::State &durum, const AramaOrtami &o)
     return true;
 }
 
+// The world is there and has a broad word: the benchmarks over a result of ~100,000 rows.
+bool genisAramaHazir(benchmark::State &durum, const AramaOrtami &o)
+{
+    if (!hazir(durum, o))
+        return false;
+    if (o.genisKelime.isEmpty()) {
+        durum.SkipWithError("no broad word");
+        return false;
+    }
+    return true;
+}
+
 const QStringList &sonucKolonlari()
 {
     static const QStringList kolonlar = QStringLiteral(
@@ -358,12 +370,8 @@ void limitli(benchmark::State &durum, Motor motor)
 void tamOkuma(benchmark::State &durum, Motor motor)
 {
     AramaOrtami &o = ortam(motor);
-    if (!hazir(durum, o))
+    if (!genisAramaHazir(durum, o))
         return;
-    if (o.genisKelime.isEmpty()) {
-        durum.SkipWithError("no broad word");
-        return;
-    }
     double enCokRss = 0, onceki = 0;
     for (auto _ : durum) {
         onceki = rssMb();
@@ -384,12 +392,8 @@ void tamOkuma(benchmark::State &durum, Motor motor)
 void siraliUc(benchmark::State &durum, Motor motor, const QString &alan, bool son)
 {
     AramaOrtami &o = ortam(motor);
-    if (!hazir(durum, o))
+    if (!genisAramaHazir(durum, o))
         return;
-    if (o.genisKelime.isEmpty()) {
-        durum.SkipWithError("no broad word");
-        return;
-    }
     static std::map<Motor, qint64> sayilar; // counted once, as the search log does
     if (!sayilar.count(motor)) {
         AramaKriterleri kriterler;
