@@ -144,20 +144,22 @@ void TfrmListeMain::EkranHazirla()
 
 void TfrmListeMain::dugmeGoster(const QString &ad, bool gorunur)
 {
-    auto d = m_dugmeler.find(ad);
-    if (d == m_dugmeler.end())
-        return;
-    d->sunulur = gorunur;
-    dugmeyiGuncelle(ad);
+    dugmeKosulu(ad, &DugmeDurumu::sunulur, gorunur);
 }
 
 void TfrmListeMain::dugmeHazir(const QString &ad)
 {
+    dugmeKosulu(ad, &DugmeDurumu::hazir, true);
+}
+
+bool TfrmListeMain::dugmeKosulu(const QString &ad, bool DugmeDurumu::*kosul, bool deger)
+{
     auto d = m_dugmeler.find(ad);
     if (d == m_dugmeler.end())
-        return;
-    d->hazir = true;
+        return false;
+    (*d).*kosul = deger;
     dugmeyiGuncelle(ad);
+    return true;
 }
 
 void TfrmListeMain::dugmeyiGuncelle(const QString &ad)
@@ -222,12 +224,8 @@ void TfrmListeMain::yetkileriUygula()
     for (const YetkiDenetimi &d : YetkiDenetimleri) {
         const QString ad = QString::fromLatin1(d.kontrol);
         const bool izinli = yetkiler.*d.yetki;
-        auto dugme = m_dugmeler.find(ad);
-        if (dugme != m_dugmeler.end()) {
-            dugme->yetkili = izinli;
-            dugmeyiGuncelle(ad);
+        if (dugmeKosulu(ad, &DugmeDurumu::yetkili, izinli))
             continue;
-        }
         for (QWidget *kontrol : m_isAlani->findChildren<QWidget *>(ad))
             kontrolGoster(kontrol, izinli);
     }

@@ -171,6 +171,8 @@ private:
     };
     void dugmeyiGuncelle(const QString &ad);
     void dugmeHazir(const QString &ad);
+    // Sets one of the button's conditions and shows it when all hold; false: no such button.
+    bool dugmeKosulu(const QString &ad, bool DugmeDurumu::*kosul, bool deger);
     QHash<QString, DugmeDurumu> m_dugmeler;      // toolbar buttons by name
     QHash<QString, QToolButton *> m_sayfaDugmesi; // work-area page → its toolbar button
 

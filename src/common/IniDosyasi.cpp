@@ -249,13 +249,13 @@ bool IniYaz(const QString &dosyaAdi, const QString &bolum, const QString &anahta
     // Never rewrite a file whose other entries could not be read.
     if (sonuc != OkumaSonucu::Yok && sonuc != OkumaSonucu::Tamam)
         return false;
-    const QString yol2 = ayarYolu(bolum, anahtar);
+    const QString tamAnahtar = ayarYolu(bolum, anahtar);
     const QString yeniDeger = okunacakHali(deger);
-    const auto it = harita.constFind(yol2);
+    const auto it = harita.constFind(tamAnahtar);
     // An unchanged value is not written: a read-only file or folder stays usable.
     if (it != harita.cend() && it.value().toString() == yeniDeger)
         return true;
-    harita.insert(yol2, yeniDeger);
+    harita.insert(tamAnahtar, yeniDeger);
     if (dosyayaYaz(yol, harita, sonuc == OkumaSonucu::Yok)) {
         yazmaBildirimi().unut(yol);
         return true;
