@@ -144,17 +144,8 @@ void IzgaraModeli::ac(std::unique_ptr<Sorgu> sorgu, SonSatirlarSorgusu sonSatirl
 {
     beginResetModel();
     const auto son = qScopeGuard([this] { endResetModel(); });
-    m_akisBeklemesi->stop();
-    m_sorgu.reset();
-    m_satirlar.temizle(0);
-    m_satirSayisi = 0;
-    m_sonda = true;
-    m_sonucBoyu = -1;
+    bosalt();
     m_sonSatirlar = std::move(sonSatirlar);
-    m_kuyruk.temizle(0);
-    m_kuyrukBasi = -1;
-    m_toplam = -1;
-    m_istenenSatir = -1;
     for (int &s : m_kayitSiralari)
         s = -1;
 
@@ -181,6 +172,12 @@ void IzgaraModeli::ac(std::unique_ptr<Sorgu> sorgu, SonSatirlarSorgusu sonSatirl
 void IzgaraModeli::kapat()
 {
     beginResetModel();
+    bosalt();
+    endResetModel();
+}
+
+void IzgaraModeli::bosalt()
+{
     m_akisBeklemesi->stop();
     m_sorgu.reset();
     m_satirlar.temizle(0);
@@ -192,7 +189,6 @@ void IzgaraModeli::kapat()
     m_kuyrukBasi = -1;
     m_toplam = -1;
     m_istenenSatir = -1;
-    endResetModel();
 }
 
 void IzgaraModeli::setToplamSatirSayisi(qint64 adet)

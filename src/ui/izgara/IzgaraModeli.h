@@ -139,6 +139,8 @@ signals:
 
 private:
     void satirlariEkle(int enFazla);
+    // Forgets the statement and every row, inside a reset the caller brackets.
+    void bosalt();
     // The statement's column of each grid column; throws when one is missing.
     QList<int> kayitSiralari(const Sorgu &sorgu) const;
     // Reads on from the first block up to row satir of the gap (all of it when negative),
