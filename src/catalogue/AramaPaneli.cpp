@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -71,6 +72,11 @@ AramaPaneli::AramaPaneli(QWidget *parent) : QWidget(parent)
         m_cmbDurum->addItem(QIcon(Simgeler::stokDurumu(durumSimgeKodu(d.deger))), d.aciklama, d.deger);
     m_cmbDurum->setCurrentIndex(-1);
     m_cmbMarka = liste("cmbMarka", QStringLiteral("Tedarikçi"), 150, izgara, 0, 4);
+    m_lblTedarikci = izgara->itemAtPosition(0, 4)->widget();
+    m_lblTedarikci->setObjectName("lblTedarikci");
+    m_lblTedarikci->setToolTip(QStringLiteral("Tüm Liste için Tıklayınız"));
+    m_lblTedarikci->setCursor(Qt::PointingHandCursor);
+    m_lblTedarikci->installEventFilter(this);
     m_cmbAna = liste("cmbAna", QStringLiteral("Ürün Ana Kategori"), 170, izgara, 2, 1);
     m_cmbAna->addItem(QString(), QStringLiteral(" "));
     m_cmbAna->setCurrentIndex(-1);
@@ -161,6 +167,11 @@ bool AramaPaneli::eventFilter(QObject *nesne, QEvent *olay)
             return true;
         }
     }
+    if (nesne == m_lblTedarikci && olay->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(olay)->button() == Qt::LeftButton) {
+        emit tedarikciListesiIstendi();
+        return true;
+    }
     if (olay->type() == QEvent::MouseButtonDblClick && nesne == m_edtHizliArama) {
         m_edtHizliArama->selectAll();
         return true;
@@ -235,6 +246,11 @@ void AramaPaneli::setMuadil(const QString &anahtar)
 void AramaPaneli::setTamamlayici(const QString &kodListesi)
 {
     m_edtTamamlayici->setText(kodListesi);
+}
+
+void AramaPaneli::setTedarikci(const QString &tedarikci)
+{
+    metniSec(m_cmbMarka, tedarikci);
 }
 
 void AramaPaneli::setHizliAramaGenisligi(int genislik)

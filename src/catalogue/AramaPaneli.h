@@ -34,6 +34,8 @@ public:
     // The hidden criteria set by the equivalents command and the complementary dialog.
     void setMuadil(const QString &anahtar);
     void setTamamlayici(const QString &kodListesi);
+    // The supplier box: selects the supplier (none when the list lacks it).
+    void setTedarikci(const QString &tedarikci);
 
     // Loaders, run once after the login in this order.
     void actTedarikciLoadExecute();
@@ -56,6 +58,8 @@ signals:
     void temizleIstendi();
     void oncekiIstendi();
     void gorunumIstendi();
+    // A click on the label "Tedarikçi": the list of all suppliers.
+    void tedarikciListesiIstendi();
 
 protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
@@ -74,6 +78,7 @@ private:
     QComboBox *m_cmbModel;
     QComboBox *m_cmbDurum;
     QComboBox *m_cmbMarka;
+    QWidget *m_lblTedarikci;
     QComboBox *m_cmbAna;
     QComboBox *m_cmbAlt1;
     QComboBox *m_cmbAlt2;

@@ -9,6 +9,8 @@
 #include "catalogue/AramaPaneli.h"
 #include "catalogue/AramaSatiri.h"
 #include "catalogue/ListeSorgusu.h"
+#include "catalogue/TfrmTamamlayiciUrun.h"
+#include "catalogue/TfrmTedarikci.h"
 #include "catalogue/UrunBilgiSeridi.h"
 #include "common/Mesajlar.h"
 #include "common/SurecBayraklari.h"
@@ -110,6 +112,8 @@ AramaSayfasi::AramaSayfasi(Oturum &oturum, QWidget *parent)
     connect(m_panel, &AramaPaneli::temizleIstendi, this, &AramaSayfasi::actTemizleExecute);
     connect(m_panel, &AramaPaneli::oncekiIstendi, this, &AramaSayfasi::btnOncekiClick);
     connect(m_panel, &AramaPaneli::gorunumIstendi, this, &AramaSayfasi::btnGorunumClick);
+    connect(m_panel, &AramaPaneli::tedarikciListesiIstendi, this, &AramaSayfasi::lblTedarikciClick);
+    connect(this, &AramaSayfasi::tamamlayiciIstendi, this, &AramaSayfasi::tamamlayiciUrunleriGoster);
     connect(m_izgara, &AramaIzgarasi::siralamaIstendi, this, [this](const QString &alan, bool azalan) {
         try {
             const qint64 adet = m_izgara->model()->sorgu() ? m_izgara->model()->bilinenSatirSayisi() : -1;
@@ -500,6 +504,34 @@ void AramaSayfasi::mmMuadilleriniGosterClick()
     m_panel->setMuadil(anahtar);
     actBulExecute();
     m_panel->setMuadil(QString());
+}
+
+void AramaSayfasi::tamamlayiciUrunleriGoster(const QString &stokKodu)
+{
+    QString kriter;
+    {
+        TfrmTamamlayiciUrun pencere(m_oturum, stokKodu, this);
+        if (pencere.exec() != QDialog::Accepted)
+            return;
+        kriter = pencere.kriter();
+    }
+    actTemizleExecute();
+    m_panel->setTamamlayici(kriter);
+    const auto bosalt = qScopeGuard([this] { m_panel->setTamamlayici(QString()); });
+    actBulExecute();
+}
+
+void AramaSayfasi::lblTedarikciClick()
+{
+    {
+        TfrmTedarikci pencere(m_oturum, this);
+        pencere.exec();
+        if (!pencere.secilen().isEmpty())
+            m_panel->setTedarikci(pencere.secilen());
+    }
+    // Closed with or without a choice: a supplier in the box is searched for.
+    if (!m_panel->kriterler().tedarikci.isEmpty())
+        actBulExecute();
 }
 
 QString AramaSayfasi::kolonAdi(int kolon) const

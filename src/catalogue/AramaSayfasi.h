@@ -66,6 +66,11 @@ public:
     void btnOncekiClick();
     void btnGorunumClick();
     void mmMuadilleriniGosterClick();
+    // The complementary groups of the product; a group picked there is searched for its
+    // members (tamamlayiciIstendi leads here).
+    void tamamlayiciUrunleriGoster(const QString &stokKodu);
+    // lblTedarikciClick: the supplier list; after it the search runs when a supplier is set.
+    void lblTedarikciClick();
     void ackIskontoExecute();  // F12
     void stokKoduKopyala();    // Ctrl+C in the grid
     void ackHizliAramaExecute(); // Ctrl+F

@@ -17,6 +17,7 @@ public:
         return takmaAd + QLatin1String(".rowid");
     }
     QString guncellemeIcinKilitle() const override { return {}; }
+    QString islemKilidi(qint64) const override { return {}; }
 };
 
 class PostgresLehcesi final : public MotorLehcesi
@@ -34,6 +35,10 @@ public:
         return takmaAd + QLatin1Char('.') + anahtarKolonu;
     }
     QString guncellemeIcinKilitle() const override { return QStringLiteral(" FOR UPDATE"); }
+    QString islemKilidi(qint64 anahtar) const override
+    {
+        return QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(anahtar);
+    }
 };
 
 } // namespace

@@ -48,6 +48,13 @@ public:
     // them against other writers until the transaction ends. " FOR UPDATE" on PostgreSQL;
     // nothing on SQLite, where a transaction (BEGIN IMMEDIATE) holds the write lock already.
     virtual QString guncellemeIcinKilitle() const = 0;
+
+    // A statement that, run inside a transaction, makes every other transaction asking for
+    // the same key wait until this one ends: for a write that reads a value to derive a new
+    // one from it (the next number of a series), where no row exists yet to lock.
+    // PostgreSQL: a transaction-scoped advisory lock; SQLite: empty (BEGIN IMMEDIATE already
+    // serialises every writer). Run it only when it is not empty.
+    virtual QString islemKilidi(qint64 anahtar) const = 0;
 };
 
 // The one of two per-engine objects that serves the engine (a switch over Motor, so that a
