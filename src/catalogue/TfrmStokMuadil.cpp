@@ -115,7 +115,7 @@ void TfrmStokMuadil::showEvent(QShowEvent *olay)
     };
     static const K kolonlar[] = {
         {"Stok Kodu", "STOK_KODU", 120, nullptr},     {"Stok Adı", "STOK_ADI", 400, nullptr},
-        {"Üretici Kodu", "URETICI_KODU", 80, nullptr}, {"Stok Bakiye", "STOK_BAKIYE", 80, nullptr},
+        {"Üretici Kodu", "URETICI_KODU", 80, nullptr}, {"Stok Bakiye", "STOK_BAKIYE", 80, ",0.##;-,0.##"},
         {"Satış Fiyat1", "SATIS1", 100, ",0.00;-,0.00"}, {"Muadil ID", "MUADIL_KOD", 80, nullptr},
         {"Marka", "MARKA", 80, nullptr},              {"Grup Kodu", "GRUP_KODU", 60, nullptr}};
     if (m_izgara->model()->columnCount() == 0) {
