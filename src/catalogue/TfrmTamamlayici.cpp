@@ -343,7 +343,16 @@ void TfrmTamamlayici::uyeSil()
 bool TfrmTamamlayici::uyeKaydet()
 {
     try {
-        return m_uyeler->kaydet();
+        const int satir = m_uyeler->duzenlenenSatir();
+        if (!m_uyeler->kaydet())
+            return false;
+        // The member list is read again (in code order), standing on the member saved.
+        const QString kod = m_uyeler->satirlar().at(satir).anahtar.toString();
+        uyeleriAc();
+        for (int i = 0; i < m_uyeler->satirSayisi(); ++i)
+            if (m_uyeler->satirlar().at(i).anahtar.toString() == kod)
+                m_grdUye->setCurrentIndex(m_uyeler->index(i, 0));
+        return true;
     } catch (...) {
         UygulamaHatasi(this, std::current_exception());
         return false;
