@@ -1,5 +1,8 @@
 // The supplier list and the equivalence-group maintenance on the large demo world: from
-// creating the window until its cards or its first rows are in, and the supplier read alone.
+// creating the window until its cards or its first rows are in, the supplier read alone, and
+// "Bul" with a quick text until the first rows (or the end of a search that finds nothing)
+// are in the grid. The texts are those below, or one per line of the file named by
+// DORVEX_BENCH_MUADIL_METINLERI.
 #include "BenchOrtami.h"
 
 #include "catalogue/TedarikciOkumalari.h"
@@ -10,10 +13,27 @@
 #include "ui/izgara/Izgara.h"
 #include "ui/izgara/IzgaraModeli.h"
 
+#include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <memory>
 
 namespace {
+
+// A broad word, a product's code, and a text nothing holds (the whole catalogue is scanned).
+QStringList aramaMetinleri()
+{
+    QFile dosya(qEnvironmentVariable("DORVEX_BENCH_MUADIL_METINLERI"));
+    if (!dosya.fileName().isEmpty() && dosya.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QStringList metinler;
+        for (const QByteArray &satir : dosya.readAll().split('\n'))
+            if (!satir.trimmed().isEmpty())
+                metinler << QString::fromUtf8(satir.trimmed());
+        return metinler;
+    }
+    return {QStringLiteral("FREN"), QStringLiteral("GDB008051"), QStringLiteral("QQQX")};
+}
 
 struct UrunDetayOrtami
 {
@@ -91,12 +111,34 @@ void stokMuadilAcilisi(benchmark::State &durum, Motor motor)
     durum.counters["satir"] = satir;
 }
 
+// "Bul" with a quick text in the open window.
+void stokMuadilArama(benchmark::State &durum, Motor motor, QString metin)
+{
+    UrunDetayOrtami &o = ortam(motor);
+    if (!hazir(durum, o))
+        return;
+    TfrmStokMuadil pencere(*o.oturum);
+    pencere.show();
+    pencere.findChild<QLineEdit *>("edtHizli2")->setText(metin);
+    QPushButton *bul = pencere.findChild<QPushButton *>("btnBul");
+    int satir = 0;
+    for (auto _ : durum) {
+        bul->click();
+        satir = pencere.izgara()->model()->rowCount();
+    }
+    durum.counters["satir"] = satir;
+}
+
 const bool kayitli = [] {
     for (Motor motor : olculecekMotorlar()) {
         const QString ek = QLatin1Char('/') + motorAdi(motor);
         tekTekOlc(benchmark::RegisterBenchmark(("tedarikciListesi" + ek).toStdString().c_str(), tedarikciListesi, motor), 20);
         tekTekOlc(benchmark::RegisterBenchmark(("tedarikciOkumasi" + ek).toStdString().c_str(), tedarikciOkumasi, motor), 20);
         tekTekOlc(benchmark::RegisterBenchmark(("stokMuadilAcilisi" + ek).toStdString().c_str(), stokMuadilAcilisi, motor), 20);
+        for (const QString &metin : aramaMetinleri())
+            tekTekOlc(benchmark::RegisterBenchmark(("stokMuadilArama" + ek + QLatin1Char('/') + metin).toStdString().c_str(),
+                                                   stokMuadilArama, motor, metin),
+                      5);
     }
     return true;
 }();
