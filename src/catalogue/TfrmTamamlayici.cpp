@@ -203,6 +203,16 @@ TfrmTamamlayici::TfrmTamamlayici(Oturum &oturum, QWidget *parent) : QDialog(pare
                 if (simdiki.row() != m_uyeGrubu)
                     uyeleriAc();
             });
+    // Leaving a member row posts it; a refused post leaves it in editing.
+    connect(m_grdUye->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &simdiki) {
+        if (m_uyeler->duzenlemede() && m_uyeler->duzenlenenSatir() != simdiki.row()) {
+            try {
+                m_uyeler->kaydet();
+            } catch (...) {
+                UygulamaHatasi(this, std::current_exception());
+            }
+        }
+    });
     connect(m_uyeler, &DuzenlemeListesi::durumDegisti, this, [this] { m_grdUye->viewport()->update(); });
 }
 

@@ -143,6 +143,22 @@ TEST_P(TfrmTamamlayiciTest, TheLookupsPickACodeAndFindAGroup)
     EXPECT_EQ(uyeler()->satirlar().at(0).degerler.at(0), urun(7));
 }
 
+// Leaving an edited member row posts it, as a dataset does on scrolling.
+TEST_P(TfrmTamamlayiciTest, LeavingAnEditedMemberRowPostsIt)
+{
+    const int satir = yeniGrup(QStringLiteral("AAA Kaydırma"));
+    m_pencere->grupGorunumu()->setCurrentIndex(gruplar()->index(satir, 0));
+    const int id = m_pencere->seciliGrupId();
+    ASSERT_TRUE(uyeler()->degerYaz(uyeler()->yeniSatirSirasi(), 0, urun(4)));
+    const int uye = uyeler()->duzenlenenSatir();
+    m_pencere->uyeGorunumu()->setCurrentIndex(uyeler()->index(uye, 0));
+    m_pencere->uyeGorunumu()->setCurrentIndex(uyeler()->index(uyeler()->yeniSatirSirasi(), 0));
+    EXPECT_FALSE(uyeler()->duzenlemede());
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM tb_tamamlayici_urundetay WHERE tamamlayici_id = :I AND stok_kodu = :K",
+                   {{"I", id}, {"K", urun(4)}}),
+              1);
+}
+
 // Deleting asks first; a group goes with its members, in one transaction.
 TEST_P(TfrmTamamlayiciTest, DeletingAGroupAsksAndTakesItsMembers)
 {
