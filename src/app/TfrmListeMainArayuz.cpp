@@ -315,6 +315,7 @@ void TfrmListeMain::isAlaniSayfalari()
     m_aramaSayfasi = new AramaSayfasi(m_oturum, arama);
     connect(m_aramaSayfasi, &AramaSayfasi::oneGetirIstendi, this, [this] { sayfaAc(QStringLiteral("tabArama")); });
     sayfaYerlestir(QStringLiteral("tabArama"), m_aramaSayfasi);
+    urunDetaylariniKur();
     connect(m_isAlani, &QTabWidget::currentChanged, this, [this, arama] {
         if (m_isAlani->currentWidget() == arama)
             tabAramaShow();

@@ -7,6 +7,7 @@
 #include "appdb/prosedurler/GirisProsedurleri.h"
 #include "appdb/prosedurler/ListeProsedurleri.h"
 #include "appdb/prosedurler/StokProsedurleri.h"
+#include "appdb/prosedurler/UrunDetayProsedurleri.h"
 #include "data/Baglanti.h"
 
 #include <mutex>
@@ -26,5 +27,6 @@ void UygulamaVeritabani::hazirla()
         aramaListeleriProsedurleriniKaydet();
         listeProsedurleriniKaydet();
         aramaIpucuProsedurleriniKaydet();
+        urunDetayProsedurleriniKaydet();
     });
 }

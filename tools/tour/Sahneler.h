@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <functional>
 
 class Baglanti;
@@ -15,3 +16,5 @@ void excelSahneleriniEkle();
 void kolonAyarSahneleriniEkle(GezintiBaglantisi baglanti);
 void aramaSahneleriniEkle(GezintiBaglantisi baglanti);
 void kabukSahneleriniEkle(GezintiBaglantisi baglanti);
+// The product detail windows; katalogKlasoru holds the demo's catalogue pages.
+void urunDetaySahneleriniEkle(GezintiBaglantisi baglanti, const QString &katalogKlasoru);

@@ -44,6 +44,7 @@ int main(int argc, char **argv)
     excelSahneleriniEkle();
     kolonAyarSahneleriniEkle(gezintiVeritabani);
     aramaSahneleriniEkle(gezintiVeritabani);
+    urunDetaySahneleriniEkle(gezintiVeritabani, QStringLiteral(DORVEX_KATALOG_SAYFALARI));
     kabukSahneleriniEkle(gezintiVeritabani);
     return Gezinti::calistir(komut.positionalArguments().constFirst()) == 0 ? 0 : 1;
 }
