@@ -674,7 +674,7 @@ TEST_F(TfrmListeMainTest, OpensThePictureViewerTheCustomerCardAndTheCatalogues)
     auto *liste = pencere.findChild<QTableView *>("view_kataloglar");
     ASSERT_NE(liste, nullptr);
     ASSERT_EQ(liste->model()->rowCount(), 1);
-    EXPECT_EQ(liste->model()->index(0, 0).data().toString(), "Marka Bir");
+    EXPECT_EQ(liste->model()->index(0, 0).data().toString(), "M1");
 }
 
 } // namespace

@@ -58,9 +58,9 @@ TEST_P(UrunDetayProsedurleriTest, CatalogueListHasTheActiveSuppliersWithAnAddres
 
     const QList<QSqlRecord> liste = satirlar("EXEC qp_KatalogListesi");
     ASSERT_EQ(liste.size(), 2);
-    EXPECT_EQ(liste[0].value("katalogisim").toString(), "ZZZ"); // no name: its code
+    EXPECT_EQ(liste[0].value("katalogisim").toString(), "ZZZ");
     EXPECT_EQ(liste[0].value("katalogadres").toString(), "http://127.0.0.1/z");
-    EXPECT_EQ(liste[1].value("katalogisim").toString(), "Aaa Parça");
+    EXPECT_EQ(liste[1].value("katalogisim").toString(), "AAA");
 }
 
 TEST_P(UrunDetayProsedurleriTest, DemoCataloguesAndPicturesStayOnThisMachine)

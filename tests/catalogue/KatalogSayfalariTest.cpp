@@ -77,7 +77,7 @@ TEST_P(KatalogSayfalariTest, ListsTheCataloguesAndOpensTheDoubleClickedOne)
     int bosch = -1, valeo = -1, mahle = -1, filtron = -1;
     for (int i = 0; i < model->rowCount(); ++i) {
         const QString ad = model->deger(i, "katalogisim").toString();
-        (ad.contains("Bosch") ? bosch : ad.contains("Valeo") ? valeo : ad.contains("MAHLE") ? mahle : filtron) = i;
+        (ad == "BOSCH" ? bosch : ad == "VALEO" ? valeo : ad == "MAHLE" ? mahle : filtron) = i;
     }
 
     WebGorunum *web = sayfa.web();

@@ -16,11 +16,11 @@ void qp_GetStokOEM(ProsedurBaglami &b)
 }
 
 // The suppliers' web catalogues: every active brand of the brand master that has a
-// catalogue address, under the brand's name (its code when it has none), in the brand
-// master's order.
+// catalogue address, under the brand as dealers know it (BOSCH, not Robert Bosch GmbH), in
+// the brand master's order.
 void qp_KatalogListesi(ProsedurBaglami &b)
 {
-    b.sonuc(QStringLiteral("SELECT COALESCE(NULLIF(MARKA_ADI, ''), MARKA) AS katalogisim,"
+    b.sonuc(QStringLiteral("SELECT MARKA AS katalogisim,"
                            " KATALOG_ADRES AS katalogadres FROM tb_marka"
                            " WHERE AKTIF = TRUE AND COALESCE(KATALOG_ADRES, '') <> '' ORDER BY SIRA, MARKA"));
 }
