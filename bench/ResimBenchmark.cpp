@@ -80,6 +80,8 @@ void resimSayfasi(benchmark::State &durum, Motor motor, bool cok)
         pencere.resimleriYukle();
         sayfa = pencere.pageResim()->count();
     }
+    if (sayfa == 0)
+        durum.SkipWithError("the product showed no picture");
     durum.counters["sayfa"] = sayfa;
 }
 

@@ -170,6 +170,8 @@ TfrmResim::TfrmResim(Oturum &oturum, const QString &sStok, const QString &sIsim,
     m_pageResim->setObjectName("pageResim");
     icerik->addWidget(m_pageResim, 1);
 
+    m_edtKod->setText(m_sStok);
+    m_edtIsim->setText(m_sIsim);
     connect(m_btnGeri, &QPushButton::clicked, this, &TfrmResim::btnGeriClick);
     connect(m_btnIleri, &QPushButton::clicked, this, &TfrmResim::btnIleriClick);
 }
@@ -180,8 +182,6 @@ void TfrmResim::showEvent(QShowEvent *olay)
     if (m_gosterildi)
         return;
     m_gosterildi = true;
-    m_edtKod->setText(m_sStok);
-    m_edtIsim->setText(m_sIsim);
     try {
         resimleriYukle();
     } catch (...) {

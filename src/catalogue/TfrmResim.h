@@ -10,9 +10,6 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableView;
-namespace UrunDetayOkumalari {
-struct ResimKaydi;
-}
 
 // A product of a result: its stock code and name.
 struct ResimUrunu
