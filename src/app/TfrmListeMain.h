@@ -28,6 +28,8 @@ class CalismaSaati;
 class CariPaneli;
 class MusteriSecimi;
 class AramaSayfasi;
+class KatalogSayfasi;
+class TeccatSayfasi;
 class TStokBilgi;
 
 // The main window: toolbar, customer-name bar, work-area pages, status bar and timers.
@@ -119,6 +121,9 @@ private:
     QWidget *bannerPaneli();
     QWidget *footerPaneli();
     void isAlaniSayfalari();
+    // The product detail windows and pages: pictures, catalogues, the customer card.
+    void urunDetaylariniKur();
+    void musteriBilgileriGoster();
     void eylemler();
     void durumCubugu();
     void zamanlayicilar();
@@ -180,6 +185,8 @@ private:
     MusteriSecimi *m_musteriSecimi = nullptr;
     CariPaneli *m_cariPaneli = nullptr;
     AramaSayfasi *m_aramaSayfasi = nullptr;
+    KatalogSayfasi *m_katalogSayfasi = nullptr;
+    TeccatSayfasi *m_teccatSayfasi = nullptr;
     QStandardItemModel *m_plasiyerListesi = nullptr;
     QToolBar *m_tbrMain = nullptr;
     QButtonGroup *m_sayfaDugmeleri = nullptr;

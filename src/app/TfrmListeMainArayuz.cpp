@@ -2,6 +2,7 @@
 
 #include "app/CalismaSaati.h"
 #include "catalogue/AramaSayfasi.h"
+#include "catalogue/KatalogSayfalari.h"
 #include "common/Mesajlar.h"
 #include "login/TemsilciKarti.h"
 #include "session/Oturum.h"
@@ -315,6 +316,7 @@ void TfrmListeMain::isAlaniSayfalari()
     m_aramaSayfasi = new AramaSayfasi(m_oturum, arama);
     connect(m_aramaSayfasi, &AramaSayfasi::oneGetirIstendi, this, [this] { sayfaAc(QStringLiteral("tabArama")); });
     sayfaYerlestir(QStringLiteral("tabArama"), m_aramaSayfasi);
+    urunDetaylariniKur();
     connect(m_isAlani, &QTabWidget::currentChanged, this, [this, arama] {
         if (m_isAlani->currentWidget() == arama)
             tabAramaShow();
@@ -351,6 +353,7 @@ void TfrmListeMain::GorunumYukle()
     m_yerlesim.setStorageName(m_ayarlar.CompanyBr());
     m_yerlesim.ekle(this, PropertiesStore::Ozellik::PencereKonumu);
     m_aramaSayfasi->duzenDeposunaEkle(m_yerlesim);
+    m_katalogSayfasi->duzenDeposunaEkle(m_yerlesim);
     m_yerlesim.geriYukle();
 
     const TProperties &a = m_ayarlar;

@@ -8,6 +8,7 @@
 #include "appdb/prosedurler/ListeProsedurleri.h"
 #include "appdb/prosedurler/MuadilProsedurleri.h"
 #include "appdb/prosedurler/StokProsedurleri.h"
+#include "appdb/prosedurler/UrunDetayProsedurleri.h"
 #include "data/Baglanti.h"
 
 #include <mutex>
@@ -28,5 +29,6 @@ void UygulamaVeritabani::hazirla()
         listeProsedurleriniKaydet();
         aramaIpucuProsedurleriniKaydet();
         muadilProsedurleriniKaydet();
+        urunDetayProsedurleriniKaydet();
     });
 }

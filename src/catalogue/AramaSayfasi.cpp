@@ -11,6 +11,7 @@
 #include "catalogue/ListeSorgusu.h"
 #include "catalogue/TfrmTamamlayiciUrun.h"
 #include "catalogue/TfrmTedarikci.h"
+#include "catalogue/OemSayfasi.h"
 #include "catalogue/UrunBilgiSeridi.h"
 #include "common/Mesajlar.h"
 #include "common/SurecBayraklari.h"
@@ -102,6 +103,17 @@ AramaSayfasi::AramaSayfasi(Oturum &oturum, QWidget *parent)
     m_izgara = new AramaIzgarasi(std::move(kaynak), stokListesi);
     liste->addWidget(m_izgara);
     m_pgcAna->addTab(stokListesi, QStringLiteral("Stok Listesi"));
+    m_oem = new OemSayfasi(m_pgcAna);
+    m_pgcAna->addTab(m_oem, QStringLiteral("OEM Numaraları"));
+    connect(m_pgcAna, &QTabWidget::currentChanged, this, [this] {
+        if (m_pgcAna->currentWidget() != m_oem)
+            return;
+        try {
+            tabOemNumaralariShow();
+        } catch (...) {
+            UygulamaHatasi(this, std::current_exception());
+        }
+    });
     dikey->addWidget(m_pgcAna, 1);
 
     m_serit = new UrunBilgiSeridi(this);
@@ -154,12 +166,18 @@ AramaSayfasi::AramaSayfasi(Oturum &oturum, QWidget *parent)
     m_muadilKomutu = komutEkle(gorunum, QStringLiteral("Muadillerini Göster"), QKeySequence(Qt::CTRL | Qt::Key_D),
                                &AramaSayfasi::mmMuadilleriniGosterClick);
     m_muadilKomutu->setObjectName("mmMuadilleriniGoster");
+    komutEkle(gorunum, QStringLiteral("Resim Göster"), QKeySequence(Qt::CTRL | Qt::Key_R), &AramaSayfasi::ackResimExecute)
+        ->setObjectName("ackResim");
     m_excelAktar = m_izgara->excelAktarEkle();
     m_excelAktar->setVisible(false); // management users only
     QAction *kopyala = komutEkle(gorunum, QStringLiteral("Stok Kodu Kopyala"), QKeySequence(Qt::CTRL | Qt::Key_C),
                                  &AramaSayfasi::stokKoduKopyala);
     kopyala->setObjectName("mmStokKoduKopyala");
     kopyala->setShortcutContext(Qt::WidgetShortcut); // Ctrl+C elsewhere copies as usual
+    // The OEM grid offers the result grid's menu and keys, for the result's focused product.
+    QTableView *oemGorunum = m_oem->izgara()->gorunum();
+    oemGorunum->addActions(gorunum->actions());
+    oemGorunum->installEventFilter(this);
 
     // F3 from anywhere in the window: the shell puts the command on its window as well
     // (temizleKomutu), where it works while another page is in front.
@@ -554,7 +572,7 @@ void AramaSayfasi::grdAramaViewCellDblClick(const QModelIndex &index)
     case AramaCiftTiklama::Yok:
         break;
     case AramaCiftTiklama::Resim:
-        emit resimIstendi(stokKodu, deger("stok_adi").toString());
+        emit resimIstendi(stokKodu, deger("stok_adi").toString(), true);
         break;
     case AramaCiftTiklama::Muadil:
         mmMuadilleriniGosterClick();
@@ -573,6 +591,16 @@ void AramaSayfasi::grdAramaViewCellDblClick(const QModelIndex &index)
 
 bool AramaSayfasi::eventFilter(QObject *nesne, QEvent *olay)
 {
+    if (nesne == m_oem->izgara()->gorunum() && olay->type() == QEvent::KeyPress) {
+        const int tus = static_cast<QKeyEvent *>(olay)->key();
+        if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
+            const int satir = m_izgara->gorunum()->currentIndex().row();
+            const QString stokKodu = m_izgara->model()->rowCount() > 0 ? m_izgara->stokKodu(qMax(satir, 0)) : QString();
+            if (!stokKodu.isEmpty())
+                emit sepeteEkleIstendi(stokKodu, QStringLiteral("liste"));
+            return true;
+        }
+    }
     if (nesne == m_izgara->gorunum() && olay->type() == QEvent::KeyPress) {
         const int tus = static_cast<QKeyEvent *>(olay)->key();
         if (tus == Qt::Key_End && (static_cast<QKeyEvent *>(olay)->modifiers() & Qt::ControlModifier)) {
@@ -618,6 +646,27 @@ void AramaSayfasi::ackHizliAramaExecute()
 {
     emit oneGetirIstendi();
     m_panel->hizliArama()->setFocus();
+}
+
+void AramaSayfasi::ackResimExecute()
+{
+    IzgaraModeli *model = m_izgara->model();
+    const int satir = m_izgara->gorunum()->currentIndex().row();
+    if (!model->sorgu() || satir < 0 || satir >= model->rowCount())
+        return;
+    emit resimIstendi(m_izgara->stokKodu(satir), model->deger(satir, QStringLiteral("stok_adi")).toString(), false);
+}
+
+void AramaSayfasi::tabOemNumaralariShow()
+{
+    IzgaraModeli *model = m_izgara->model();
+    if (!model->sorgu() || model->rowCount() == 0) {
+        m_oem->temizle();
+        return;
+    }
+    const int satir = qMax(0, m_izgara->gorunum()->currentIndex().row());
+    m_oem->goster(m_oturum.dbSirket(), model->deger(satir, QStringLiteral("stok_kodu")).toString(),
+                  model->deger(satir, QStringLiteral("stok_adi")).toString());
 }
 
 void AramaSayfasi::cariDegisti()

@@ -10,6 +10,7 @@ class AramaIzgarasi;
 class AramaLejanti;
 class AramaPaneli;
 class Baglanti;
+class OemSayfasi;
 class BaslangicSirasi;
 class Oturum;
 class PropertiesStore;
@@ -74,6 +75,9 @@ public:
     void ackIskontoExecute();  // F12
     void stokKoduKopyala();    // Ctrl+C in the grid
     void ackHizliAramaExecute(); // Ctrl+F
+    void ackResimExecute();      // Ctrl+R: the focused product's pictures
+    // The inner page "OEM Numaraları" is shown: the focused product's OEM numbers.
+    void tabOemNumaralariShow();
     // The current customer changed: search again for the new one, or clear.
     void cariDegisti();
 
@@ -82,13 +86,17 @@ public:
     AramaPaneli *panel() const { return m_panel; }
     AramaIzgarasi *izgara() const { return m_izgara; }
     UrunBilgiSeridi *serit() const { return m_serit; }
+    OemSayfasi *oemSayfasi() const { return m_oem; }
+    QTabWidget *icSayfalar() const { return m_pgcAna; }
     AramaGunlugu *gunluk() const { return m_gunluk; }
     const AramaGecmisi &gecmis() const { return m_gecmis; }
 
 signals:
     // Add the product to the basket (kaynak "liste": from the search list).
     void sepeteEkleIstendi(const QString &stokKodu, const QString &kaynak);
-    void resimIstendi(const QString &stokKodu, const QString &stokAdi);
+    // The picture viewer for a product; sonucuGez: it may step along the result's rows
+    // (from the grid), else it shows this product alone ("Resim Göster", Ctrl+R).
+    void resimIstendi(const QString &stokKodu, const QString &stokAdi, bool sonucuGez);
     void tamamlayiciIstendi(const QString &stokKodu);
     // The equivalents order dialog for an equivalents group.
     void muadilSiparisIstendi(const QString &muadilKod);
@@ -126,6 +134,7 @@ private:
     AramaLejanti *m_lejant;
     QTabWidget *m_pgcAna;
     AramaIzgarasi *m_izgara;
+    OemSayfasi *m_oem;
     UrunBilgiSeridi *m_serit;
     QAction *m_excelAktar = nullptr;
     QAction *m_muadilKomutu = nullptr;

@@ -1,4 +1,5 @@
 #include "demo/DemoBaglam.h"
+#include "demo/DemoKatalog.h"
 
 #include "appdb/MetinKatlama.h"
 #include "common/Kodlama.h"
@@ -31,7 +32,7 @@ void ayarlariKur(DemoBaglam &b)
     ekle("PRG_BILGI", QStringLiteral("Dorvex Otomotiv Destek Hattı: 0 (216) 555 40 40"));
     ekle("VERSIYON", ProgramSurumu());
     ekle("WEBADRESI", site);
-    ekle("teccat_adres", QStringLiteral("https://katalog.dorvex.com.tr"));
+    ekle("teccat_adres", demoKatalogAdresi(QStringLiteral("index.html")));
     ekle("ISKATALOG", true);
     ekle("KATALOG_NAME", QStringLiteral("Katalog"));
     ekle("KATALOG_GORUNUM", false);

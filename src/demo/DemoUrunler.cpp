@@ -1,10 +1,13 @@
 #include "demo/DemoBaglam.h"
 
+#include "demo/DemoKatalog.h"
 #include "demo/DemoRastgele.h"
 #include "demo/DemoResim.h"
 #include "demo/DemoSozluk.h"
 
+#include <QBuffer>
 #include <QHash>
+#include <QImage>
 #include <QSet>
 #include <stdexcept>
 
@@ -133,12 +136,38 @@ Kategoriler kategorileriKur(DemoBaglam &b)
     return k;
 }
 
+// The further pictures of a product from its drawing: the middle enlarged twice as a JPEG
+// and the whole mirrored as a PNG, both 320×240.
+std::pair<QByteArray, QByteArray> ekResimler(const QByteArray &bmp)
+{
+    QImage resim;
+    resim.loadFromData(bmp, "BMP");
+    resim = resim.convertToFormat(QImage::Format_RGB32);
+    const QSize boyut(2 * demoResimGenisligi, 2 * demoResimYuksekligi);
+    const auto yaz = [](const QImage &r, const char *bicim, int kalite) {
+        QByteArray veri;
+        QBuffer tampon(&veri);
+        tampon.open(QIODevice::WriteOnly);
+        r.save(&tampon, bicim, kalite);
+        return veri;
+    };
+    const QImage yakin = resim.copy(demoResimGenisligi / 4, demoResimYuksekligi / 8, demoResimGenisligi / 2,
+                                    demoResimYuksekligi / 2)
+                             .scaled(boyut, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage ters = resim.mirrored(true, false).scaled(boyut, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return {yaz(yakin, "JPG", 85), yaz(ters, "PNG", -1)};
+}
+
 void markalariKur(DemoBaglam &b)
 {
     auto y = b.yazici(QStringLiteral("tb_marka"), {"MARKA", "MARKA_ADI", "KATALOG_ADRES", "SIRA", "AKTIF"});
     int sira = 0;
     for (const ParcaMarkasi &m : parcaMarkalari())
-        y->ekle({QString::fromUtf8(m.ad), QString::fromUtf8(m.unvan), QString::fromUtf8(m.katalog), ++sira, true});
+    {
+        const QString katalog = demoMarkaKatalogu(QString::fromUtf8(m.ad));
+        y->ekle({QString::fromUtf8(m.ad), QString::fromUtf8(m.unvan), katalog.isEmpty() ? QVariant() : QVariant(katalog),
+                 ++sira, true});
+    }
     y->bitir();
 }
 
@@ -469,6 +498,15 @@ private:
                 bul = m_resimler.insert(anahtar, demoResmi(t.kategori, markaRenkleri[size_t(markaNo) % std::size(markaRenkleri)],
                                                            quint64(anahtar)));
             m_resim->ekle({u.kod, u.kod + QStringLiteral(".bmp"), *bul, 1, kayit});
+            // Every fourth product of a brand that has a picture has two more, of other
+            // types: a close-up as JPG and the part from the other side as PNG.
+            if (sira % 4 == 0) {
+                auto ek = m_ekResimler.constFind(anahtar);
+                if (ek == m_ekResimler.constEnd())
+                    ek = m_ekResimler.insert(anahtar, ekResimler(*bul));
+                m_resim->ekle({u.kod, u.kod + QStringLiteral("-2.jpg"), ek->first, 2, kayit});
+                m_resim->ekle({u.kod, u.kod + QStringLiteral("-3.png"), ek->second, 3, kayit});
+            }
         }
 
         m_b.urunler.push_back(std::move(u));
@@ -492,6 +530,7 @@ private:
     int m_resimOrani = 0;
     int m_muadilGrup = 0;
     QHash<int, QByteArray> m_resimler;
+    QHash<int, std::pair<QByteArray, QByteArray>> m_ekResimler; // JPG close-up, PNG mirrored
     std::unique_ptr<TopluYazici> m_stsabit, m_erp, m_arac, m_oem, m_not, m_resim, m_fiyat;
 };
 

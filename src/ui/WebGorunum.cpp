@@ -15,6 +15,14 @@ WebGorunum::WebGorunum(QWidget *parent)
     yerlesim->addWidget(m_gorunum);
 }
 
+void WebGorunum::yenile()
+{
+    std::fenv_t programOrtami;
+    std::feholdexcept(&programOrtami);
+    m_gorunum->reload();
+    std::fesetenv(&programOrtami);
+}
+
 void WebBrowserOpen(WebGorunum *gorunum, const QString &adres)
 {
     if (!gorunum)
@@ -25,4 +33,35 @@ void WebBrowserOpen(WebGorunum *gorunum, const QString &adres)
     std::feholdexcept(&programOrtami);
     gorunum->gorunum()->setUrl(QUrl::fromUserInput(adres));
     std::fesetenv(&programOrtami);
+}
+
+std::optional<QUrl> webAdresi(const QString &adres)
+{
+    const QString metin = adres.trimmed();
+    if (metin.isEmpty())
+        return std::nullopt;
+    const QUrl url = QUrl::fromUserInput(metin);
+    const QString sema = url.scheme().toLower();
+    if (!url.isValid() || (sema != QLatin1String("http") && sema != QLatin1String("https")) || url.host().isEmpty())
+        return std::nullopt;
+    return url;
+}
+
+bool webAdresiAc(WebGorunum *gorunum, const QString &adres)
+{
+    if (!gorunum)
+        return false;
+    const std::optional<QUrl> url = webAdresi(adres);
+    std::fenv_t programOrtami;
+    std::feholdexcept(&programOrtami);
+    if (url)
+        gorunum->gorunum()->setUrl(*url);
+    else
+        gorunum->gorunum()->setHtml(
+            QStringLiteral("<html><body style=\"font-family:sans-serif;color:#444;margin:40px\">"
+                           "<h3>Bu adres açılamıyor</h3><p>Yalnızca http ve https ile başlayan web adresleri "
+                           "açılabilir.</p><p style=\"color:#888\">%1</p></body></html>")
+                .arg(adres.toHtmlEscaped()));
+    std::fesetenv(&programOrtami);
+    return url.has_value();
 }

@@ -2,6 +2,7 @@
 #include "YetkiKaydedenSayfa.h"
 #include "PencereSurucu.h"
 #include "app/TfrmListeMain.h"
+#include "catalogue/AramaSayfasi.h"
 #include "appdb/SemaKurucu.h"
 #include "appdb/UygulamaVeritabani.h"
 #include "data/Sorgu.h"
@@ -104,9 +105,11 @@ TEST_F(TfrmListeMainTest, WorkAreaHoldsEveryPageInOrderAndTheToolbarSwitchesThem
     EXPECT_EQ(sayfalar, beklenen);
     EXPECT_EQ(alan->tabText(1), "Sepet");
 
-    // Only the search page has content in the shell alone: no other button offers a blank page.
-    for (const char *bos : {"btnSepet", "btnSiparis", "btnStok", "btnFinans", "btnKatalog"})
+    // Only the search and catalogue pages have content in the shell alone: no other button
+    // offers a blank page.
+    for (const char *bos : {"btnSepet", "btnSiparis", "btnStok", "btnFinans"})
         EXPECT_FALSE(pencere.dugmeGorunurMu(bos)) << bos;
+    EXPECT_TRUE(pencere.dugmeGorunurMu("btnKatalog"));
     for (const char *sayfa : {"tabSepet", "tabFinans"})
         pencere.sayfaYerlestir(sayfa, new QWidget);
     EXPECT_TRUE(pencere.dugmeGorunurMu("btnSepet"));
@@ -120,7 +123,8 @@ TEST_F(TfrmListeMainTest, WorkAreaHoldsEveryPageInOrderAndTheToolbarSwitchesThem
     EXPECT_FALSE(pencere.findChild<QToolButton *>("btnSepet")->isChecked());
 
     // Buttons of pages that the settings or the user type open stay hidden until then.
-    for (const char *gizli : {"btnKampanya", "btnTaccat", "btnSanalPos", "btnPlasiyer", "btnSatisDestek", "btnIade"})
+    for (const char *gizli : {"btnKampanya", "btnTaccat", "btnSanalPos", "btnPlasiyer", "btnSatisDestek", "btnIade",
+                              "btnMusteriBilgi"})
         EXPECT_FALSE(pencere.dugmeGorunurMu(gizli)) << gizli;
     EXPECT_TRUE(pencere.dugmeGorunurMu("btnArama"));
 }
@@ -398,7 +402,7 @@ TEST_F(TfrmListeMainTest, SettingsTableSwitchesTheWindowAndUserTypeStepsRunWitho
     bos.AyarlarYukle();
     EXPECT_FALSE(bos.dugmeGorunurMu("btnTaccat"));
     EXPECT_TRUE(bos.dugmeGorunurMu("btnPlasiyer"));
-    EXPECT_FALSE(bos.dugmeGorunurMu("btnMusteriBilgi")) << "offered to a representative, but it has no action";
+    EXPECT_TRUE(bos.dugmeGorunurMu("btnMusteriBilgi")) << "a representative's customer card";
     EXPECT_TRUE(bos.ayarlar().Company.isEmpty());
 }
 
@@ -620,3 +624,57 @@ TEST(TFormArkaplanTest, DimsOnlyWherePlatformComposites)
         EXPECT_EQ(TFormArkaplan::karartmaMumkun(d.platform, d.bilesikYonetici), d.karartir)
             << d.platform << " " << d.bilesikYonetici;
 }
+
+namespace {
+
+// The product detail windows the shell opens: the picture viewer from the search page's
+// request, the customer card from its button, the catalogue list from "Kataloglar".
+TEST_F(TfrmListeMainTest, OpensThePictureViewerTheCustomerCardAndTheCatalogues)
+{
+    auto [oturumSahibi, pencereSahibi, veriSahibi] = veritabaniylePencere("detay");
+    TfrmListeMain &pencere = *pencereSahibi;
+    Sorgu resim(veriSahibi->dbSirket(), "INSERT INTO TBLEVRAK (KOD, DOSYAADI, BILGI) VALUES ('R1', 'r1.tif', :B)");
+    resim.bagla("B", QByteArray("II*\0", 4));
+    resim.calistir();
+    Sorgu marka(veriSahibi->dbSirket(), "INSERT INTO tb_marka (MARKA, MARKA_ADI, KATALOG_ADRES, SIRA, AKTIF)"
+                                        " VALUES ('M1', 'Marka Bir', 'http://127.0.0.1:1/m1', 1, TRUE)");
+    marka.calistir();
+
+    QString kod, isim;
+    int sayfa = -1;
+    adiVerilenModalPencere("frmResim", [&](QWidget *w) {
+        kod = w->findChild<QLineEdit *>("edtKod")->text();
+        isim = w->findChild<QLineEdit *>("edtIsim")->text();
+        sayfa = w->findChild<QTabWidget *>("pageResim")->count();
+        static_cast<QDialog *>(w)->reject();
+    });
+    emit pencere.aramaSayfasi()->resimIstendi("R1", "Resimli ürün", true);
+    EXPECT_EQ(kod, "R1");
+    EXPECT_EQ(isim, "Resimli ürün");
+    EXPECT_EQ(sayfa, 1);
+
+    pencere.kullanici().Plasiyermi = true;
+    pencere.kullanici().Cariisim = "SEÇİLİ MÜŞTERİ";
+    pencere.kullanici().CariIl = "İZMİR";
+    pencere.kullanici().CariIlce = "BORNOVA";
+    QString unvan, ilIlce;
+    adiVerilenModalPencere("frmMusteriBilgi", [&](QWidget *w) {
+        unvan = w->findChild<QLineEdit *>("edtUnvan")->text();
+        ilIlce = w->findChild<QLineEdit *>("edtIlIlce")->text();
+        static_cast<QDialog *>(w)->accept();
+    });
+    pencere.AyarlarYukle(); // offers the button to the representative
+    ASSERT_TRUE(pencere.dugmeGorunurMu("btnMusteriBilgi"));
+    pencere.findChild<QToolButton *>("btnMusteriBilgi")->click();
+    EXPECT_EQ(unvan, "SEÇİLİ MÜŞTERİ");
+    EXPECT_EQ(ilIlce, "İZMİR / BORNOVA");
+
+    pencere.findChild<QToolButton *>("btnKatalog")->click();
+    EXPECT_EQ(pencere.isAlani()->currentWidget()->objectName(), "tabKatalog");
+    auto *liste = pencere.findChild<QTableView *>("view_kataloglar");
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(liste->model()->rowCount(), 1);
+    EXPECT_EQ(liste->model()->index(0, 0).data().toString(), "M1");
+}
+
+} // namespace

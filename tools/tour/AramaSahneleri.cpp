@@ -5,6 +5,7 @@
 #include "catalogue/AramaKriterleri.h"
 #include "catalogue/AramaPaneli.h"
 #include "catalogue/AramaSayfasi.h"
+#include "catalogue/OemSayfasi.h"
 #include "ui/MesajPenceresi.h"
 #include "data/Baglanti.h"
 #include "session/Oturum.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-enum class Sahne { Liste, Katalog, Serit, Ipucu, BosSonuc };
+enum class Sahne { Liste, Katalog, Serit, Ipucu, BosSonuc, Oem };
 
 QWidget *sayfa(Baglanti *db, Sahne sahne)
 {
@@ -68,6 +69,11 @@ QWidget *sayfa(Baglanti *db, Sahne sahne)
     if (sahne == Sahne::Serit)
         arama->izgara()->gorunum()->setCurrentIndex(arama->izgara()->model()->index(2, 1));
 
+    if (sahne == Sahne::Oem) {
+        // The inner page "OEM Numaraları" for the third product found.
+        arama->izgara()->gorunum()->setCurrentIndex(arama->izgara()->model()->index(2, 1));
+        arama->icSayfalar()->setCurrentWidget(arama->oemSayfasi());
+    }
     if (sahne == Sahne::Ipucu) {
         // The tooltip the first stock-state cell gives, where the mouse would rest.
         AramaIzgarasi *izgara = arama->izgara();
@@ -101,7 +107,8 @@ void aramaSahneleriniEkle(std::function<Baglanti *()> baglantiVer)
                                                        {"tabArama-katalog", Sahne::Katalog},
                                                        {"tabArama-serit", Sahne::Serit},
                                                        {"tabArama-ipucu", Sahne::Ipucu},
-                                                       {"tabArama-bos-sonuc", Sahne::BosSonuc}};
+                                                       {"tabArama-bos-sonuc", Sahne::BosSonuc},
+                                                       {"tabArama-oem", Sahne::Oem}};
     for (auto [ad, sahne] : sahneler)
         Gezinti::ekle(QLatin1String(ad), [baglantiVer, sahne = sahne] {
             return sayfa(baglantiVer ? baglantiVer() : nullptr, sahne);

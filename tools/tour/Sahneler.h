@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <functional>
 
 class Baglanti;
@@ -15,4 +16,7 @@ void excelSahneleriniEkle();
 void kolonAyarSahneleriniEkle(GezintiBaglantisi baglanti);
 void aramaSahneleriniEkle(GezintiBaglantisi baglanti);
 void kabukSahneleriniEkle(GezintiBaglantisi baglanti);
-void urunDetaySahneleriniEkle(GezintiBaglantisi baglanti);
+// The product detail windows; katalogKlasoru holds the demo's catalogue pages.
+void urunDetaySahneleriniEkle(GezintiBaglantisi baglanti, const QString &katalogKlasoru);
+// The equivalence and complementary maintenance windows, the supplier list.
+void muadilSahneleriniEkle(GezintiBaglantisi baglanti);

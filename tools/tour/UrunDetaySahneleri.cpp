@@ -1,81 +1,163 @@
 #include "Sahneler.h"
 
 #include "Gezinti.h"
-#include "catalogue/DuzenlemeListesi.h"
-#include "catalogue/TfrmStokMuadil.h"
-#include "catalogue/TfrmTamamlayici.h"
-#include "catalogue/TfrmTamamlayiciUrun.h"
-#include "catalogue/TfrmTedarikci.h"
+#include "catalogue/KatalogSayfalari.h"
+#include "catalogue/TfrmResim.h"
 #include "data/Baglanti.h"
 #include "data/Sorgu.h"
+#include "login/TfrmMusteriBilgi.h"
 #include "session/Oturum.h"
+#include "ui/WebGorunum.h"
 #include "ui/izgara/Izgara.h"
 #include "ui/izgara/IzgaraModeli.h"
 
-#include <QCoreApplication>
-#include <QItemSelectionModel>
-#include <QKeyEvent>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QWebEngineView>
+#include <QApplication>
 
 namespace {
 
-// The product of the tour's world in the most complementary groups.
-QString tamamlayiciliUrun(Baglanti *db)
+// A session on the tour's demo world; it goes with the window.
+Oturum *oturumAc(Baglanti *db, QWidget *pencere)
 {
-    if (!db || !db->acikMi())
-        return {};
-    Sorgu q(*db, "SELECT stok_kodu FROM tb_tamamlayici_urundetay GROUP BY stok_kodu ORDER BY COUNT(*) DESC, stok_kodu");
-    q.ac();
-    return q.bos() ? QString() : q.deger(0).toString();
+    auto *oturum = db ? new Oturum(db->ayarlar()) : new Oturum;
+    QObject::connect(pencere, &QObject::destroyed, [oturum] { delete oturum; });
+    if (db && db->acikMi())
+        oturum->dbSirket().ac();
+    return oturum;
 }
 
-// The window on a session of the tour's world (none: an empty one); the session goes after
-// the window (a widget's children are gone when it says it is destroyed).
-template <typename Pencere, typename... Argumanlar>
-Pencere *pencere(Baglanti *db, Argumanlar... argumanlar)
+// The demo product with the most pictures of different kinds.
+QStringList resimliUrun(Baglanti *db)
 {
-    const bool acik = db && db->acikMi();
-    auto *oturum = acik ? new Oturum(db->ayarlar()) : new Oturum;
-    if (acik)
-        oturum->dbSirket().ac();
-    auto *p = new Pencere(*oturum, argumanlar...);
-    QObject::connect(p, &QObject::destroyed, [oturum] { delete oturum; });
-    return p;
+    if (!db || !db->acikMi())
+        return {QStringLiteral("-"), QString()};
+    Sorgu q(*db, QStringLiteral("SELECT s.STOK_KODU, s.STOK_ADI FROM TB_STOKSABIT s WHERE s.STOK_KODU = "
+                                "(SELECT MIN(KOD) FROM TBLEVRAK WHERE DOSYAADI LIKE '%.png')"));
+    q.ac();
+    return q.bos() ? QStringList{QStringLiteral("-"), QString()}
+                   : QStringList{q.deger(0).toString(), q.deger(1).toString()};
+}
+
+QWidget *resimPenceresi(Baglanti *db, int sayfa, bool gerili)
+{
+    const QStringList urun = resimliUrun(db);
+    auto *tasiyici = new QWidget;
+    Oturum *oturum = oturumAc(db, tasiyici);
+    auto *pencere = new TfrmResim(*oturum, urun.value(0), urun.value(1), nullptr);
+    QObject::connect(pencere, &QObject::destroyed, tasiyici, [tasiyici] { tasiyici->deleteLater(); });
+    pencere->show();
+    if (sayfa < pencere->pageResim()->count()) {
+        pencere->pageResim()->setCurrentIndex(sayfa);
+        if (auto *resim = qobject_cast<ResimEtiketi *>(pencere->pageResim()->widget(sayfa)))
+            resim->setGerili(gerili);
+    }
+    return pencere;
+}
+
+// A web server on loopback over a folder of the demo's catalogue pages, for the tour's run.
+class KatalogSunucusu
+{
+public:
+    explicit KatalogSunucusu(const QString &klasor)
+    {
+        QTcpServer bos;
+        if (!bos.listen(QHostAddress::LocalHost, 0))
+            return;
+        m_port = bos.serverPort();
+        bos.close();
+        m_surec.start(QStringLiteral("python3"), {"-m", "http.server", QString::number(m_port), "--bind", "127.0.0.1",
+                                                  "--directory", klasor});
+        QDeadlineTimer son(5000);
+        while (m_surec.waitForStarted(100) && !son.hasExpired()) {
+            QTcpSocket deneme;
+            deneme.connectToHost(QHostAddress::LocalHost, m_port);
+            if (deneme.waitForConnected(200))
+                return;
+            QThread::msleep(50);
+        }
+    }
+    ~KatalogSunucusu()
+    {
+        m_surec.kill();
+        m_surec.waitForFinished(2000);
+    }
+    QString adres(const QString &sayfa) const { return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(sayfa); }
+
+private:
+    QProcess m_surec;
+    quint16 m_port = 0;
+};
+
+// Waits until the view has loaded its page (at most a few seconds).
+void yuklenmesiniBekle(WebGorunum *web)
+{
+    bool bitti = false;
+    QObject::connect(web->gorunum(), &QWebEngineView::loadFinished, web, [&bitti] { bitti = true; });
+    QDeadlineTimer son(8000);
+    while (!bitti && !son.hasExpired()) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
+    // Let the page paint.
+    for (int i = 0; i < 20; ++i) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(25);
+    }
+}
+
+QWidget *katalogSayfasi(Baglanti *db, const QString &sayfaKlasoru)
+{
+    auto *cerceve = new QWidget;
+    cerceve->resize(1280, 680);
+    Oturum *oturum = oturumAc(db, cerceve);
+    auto *katalog = new KatalogSayfasi(*oturum, cerceve);
+    katalog->resize(cerceve->size());
+    if (!db || !db->acikMi())
+        return cerceve;
+    katalog->actKatalogExecute();
+    cerceve->show();
+    // The demo's addresses name the port scripts/run serves them on; the tour serves the same
+    // pages on a port of its own.
+    static KatalogSunucusu *sunucu = [&sayfaKlasoru] {
+        auto *s = new KatalogSunucusu(sayfaKlasoru);
+        qAddPostRoutine([] { delete sunucu; });
+        return s;
+    }();
+    katalog->liste()->gorunum()->setCurrentIndex(katalog->liste()->model()->index(0, 0));
+    const QString adres = katalog->liste()->model()->deger(0, QStringLiteral("katalogadres")).toString();
+    webAdresiAc(katalog->web(), sunucu->adres(QUrl(adres).fileName()));
+    yuklenmesiniBekle(katalog->web());
+    return cerceve;
+}
+
+QWidget *musteriKarti(Baglanti *db)
+{
+    auto *tasiyici = new QWidget;
+    Oturum *oturum = oturumAc(db, tasiyici);
+    if (db && db->acikMi())
+        oturum->kullanici().MusteriYukle(oturum->dbSirket(), QStringLiteral("C0001"));
+    auto *pencere = new TfrmMusteriBilgi(oturum->kullanici());
+    QObject::connect(pencere, &QObject::destroyed, tasiyici, [tasiyici] { tasiyici->deleteLater(); });
+    return pencere;
 }
 
 } // namespace
 
-void urunDetaySahneleriniEkle(GezintiBaglantisi baglantiVer)
+void urunDetaySahneleriniEkle(GezintiBaglantisi baglanti, const QString &katalogKlasoru)
 {
-    auto db = [baglantiVer] { return baglantiVer ? baglantiVer() : nullptr; };
-    Gezinti::ekle(QStringLiteral("TfrmTamamlayiciUrun"), [db] {
-        Baglanti *b = db();
-        return pencere<TfrmTamamlayiciUrun>(b, tamamlayiciliUrun(b), static_cast<QWidget *>(nullptr));
-    });
-    Gezinti::ekle(QStringLiteral("TfrmTedarikci"), [db] {
-        auto *p = pencere<TfrmTedarikci>(db(), static_cast<QWidget *>(nullptr));
-        p->show();
-        QKeyEvent m(QEvent::KeyRelease, Qt::Key_M, Qt::NoModifier, QStringLiteral("m"));
-        QCoreApplication::sendEvent(p, &m);
-        return p;
-    });
-    Gezinti::ekle(QStringLiteral("TfrmStokMuadil"), [db] {
-        auto *p = pencere<TfrmStokMuadil>(db(), static_cast<QWidget *>(nullptr));
-        p->show();
-        // Three rows picked for a group, as the staff would before the popup.
-        QTableView *g = p->izgara()->gorunum();
-        for (int satir : {2, 3, 5})
-            g->selectionModel()->select(p->izgara()->model()->index(satir, 0),
-                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        return p;
-    });
-    Gezinti::ekle(QStringLiteral("TfrmTamamlayici"), [db] {
-        auto *p = pencere<TfrmTamamlayici>(db(), static_cast<QWidget *>(nullptr));
-        p->setWindowState(Qt::WindowNoState);
-        p->resize(1280, 720);
-        p->show();
-        if (p->gruplar()->satirSayisi() > 2)
-            p->grupGorunumu()->setCurrentIndex(p->gruplar()->index(2, 0));
-        return p;
-    });
+    const auto db = [baglanti] { return baglanti ? baglanti() : nullptr; };
+    Gezinti::ekle(QStringLiteral("TfrmResim"), [db] { return resimPenceresi(db(), 0, false); });
+    Gezinti::ekle(QStringLiteral("TfrmResim-jpg-gerili"), [db] { return resimPenceresi(db(), 1, true); });
+    Gezinti::ekle(QStringLiteral("tabKatalog"), [db, katalogKlasoru] { return katalogSayfasi(db(), katalogKlasoru); });
+    Gezinti::ekle(QStringLiteral("TfrmMusteriBilgi"), [db] { return musteriKarti(db()); });
 }

@@ -44,7 +44,8 @@ int main(int argc, char **argv)
     excelSahneleriniEkle();
     kolonAyarSahneleriniEkle(gezintiVeritabani);
     aramaSahneleriniEkle(gezintiVeritabani);
+    urunDetaySahneleriniEkle(gezintiVeritabani, QStringLiteral(DORVEX_KATALOG_SAYFALARI));
     kabukSahneleriniEkle(gezintiVeritabani);
-    urunDetaySahneleriniEkle(gezintiVeritabani);
+    muadilSahneleriniEkle(gezintiVeritabani);
     return Gezinti::calistir(komut.positionalArguments().constFirst()) == 0 ? 0 : 1;
 }
