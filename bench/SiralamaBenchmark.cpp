@@ -17,6 +17,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
 #include <map>
@@ -81,12 +82,13 @@ qint64 kelimeSayisi(Baglanti &b, const QString &kelime)
 // The words nearest to each size, among the name words and car makes of a sample.
 QStringList dunyadanMetinler(Baglanti &b)
 {
+    static const QRegularExpression ayrac(QStringLiteral("[^\\w]+"));
     QSet<QString> adaylar;
     Sorgu q(b, QStringLiteral("SELECT STOK_ADI, ARAC_MARKA FROM TB_STOKSABIT WHERE STOK_KODU IN"
                               " (SELECT MIN(STOK_KODU) FROM TB_STOKSABIT GROUP BY MUADILID) LIMIT 400"));
     for (q.ac(); !q.sonda(); q.sonraki())
         for (const QString &alan : {q.deger(QStringLiteral("STOK_ADI")).toString(), q.deger(QStringLiteral("ARAC_MARKA")).toString()})
-            for (const QString &k : engChange(alan).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            for (const QString &k : engChange(alan).split(ayrac, Qt::SkipEmptyParts))
                 if (k.size() >= 4 && k.front().isLetter())
                     adaylar << k;
     QList<QPair<QString, qint64>> sayilar;
