@@ -999,10 +999,6 @@ public:
         return QStringLiteral("(%1) r CROSS JOIN LATERAL (%2 OFFSET 0) x").arg(siraliUrunler, UrunRakamlari::stoklar(stok));
     }
 
-    // The index's expression and collation are the ORDER BY's, so the planner may walk it;
-    // but costing the match as rare, it sorts the whole match instead (a second for a broad
-    // word, against tens of milliseconds along the index). A cursor's transaction is told
-    // to avoid the sort; outside one a setting would outlive the statement, so it is left.
     // A LATERAL lookup per code: a nested loop over the ordered codes, which keeps their order.
     QString sirayla(const QString &kodlar) const override
     {
@@ -1011,6 +1007,10 @@ public:
             .arg(siraliUrunKolonlari(), kodlar);
     }
 
+    // The index's expression and collation are the ORDER BY's, so the planner may walk it;
+    // but costing the match as rare, it sorts the whole match instead (a second for a broad
+    // word, against tens of milliseconds along the index). A cursor's transaction is told
+    // to avoid the sort; outside one a setting would outlive the statement, so it is left.
     QString indeksSirasiyla(const QString &tablo, const QString &) const override { return tablo; }
     void indekseBagla(ProsedurBaglami &b) const override
     {
@@ -1303,8 +1303,8 @@ private:
     // ranks without it; only its last SON rows when SON is above 0, still in that order, so
     // that the end of a long result comes without the rows before it. Products are ordered
     // before their figures are worked out wherever the column is one of the product card's;
-    // a figure column orders the whole result. The stock code breaks ties: the order is
-    // total, and the last rows are exactly the end of the same order.
+    // a figure column orders the products by that figure alone. The stock code breaks ties:
+    // the order is total, and the last rows are exactly the end of the same order.
     QString siraliSonuc(const QString &urunler)
     {
         const QString alan = girdi("SIRALA").toString().trimmed();
