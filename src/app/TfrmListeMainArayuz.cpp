@@ -5,6 +5,7 @@
 #include "catalogue/KatalogSayfalari.h"
 #include "common/Mesajlar.h"
 #include "login/TemsilciKarti.h"
+#include "login/TfrmUserPasswordChange.h"
 #include "session/Oturum.h"
 #include "settings/TProperties.h"
 #include "ui/Simgeler.h"
@@ -185,6 +186,13 @@ void TfrmListeMain::eylemler()
     connect(m_ackCariSecim, &QAction::triggered, this, &TfrmListeMain::ackCariSecimExecute);
     connect(findChild<QToolButton *>("btnCariRehber"), &QToolButton::clicked, m_ackCariSecim, &QAction::trigger);
     dugmeHazir("btnCariRehber");
+    // The login's password change, which the user may leave without changing anything.
+    connect(findChild<QToolButton *>("btnPasswordChange"), &QToolButton::clicked, this, [this] {
+        TfrmUserPasswordChange degisim(false, m_oturum, this);
+        degisim.exec();
+    });
+    dugmeHazir("btnPasswordChange");
+    dugmeGoster("btnPasswordChange", true);
     m_plasiyerListesi = new QStandardItemModel(this);
 
     auto *hizliArama = new QAction(QStringLiteral("Hızlı Arama"), this);

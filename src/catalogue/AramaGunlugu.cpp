@@ -24,39 +24,50 @@ constexpr int sayimZamanAsimiSn = 90;
 class AramaGunlugu::Yazici : public QObject
 {
 public:
-    // Returns the row's count (counted when kayit.sonuc is negative).
-    int yaz(const BaglantiAyarlari &ayarlar, const AramaOkumalari::AramaKaydi &kayit,
-            const QList<ListeParametresi> &parametreler)
+    // Writes the row, counted first when kayit.sonuc is negative; the count is in *sayilan
+    // as soon as it is known, even when the row then fails.
+    void yaz(const BaglantiAyarlari &ayarlar, AramaOkumalari::AramaKaydi kayit,
+             const QList<ListeParametresi> &parametreler, int *sayilan)
     {
-        // A connection the server dropped meanwhile (a restart) is opened again once, as the
-        // page's own is.
+        tekrarla(ayarlar, [&] {
+            if (kayit.sonuc < 0)
+                kayit.sonuc = *sayilan = say(parametreler);
+            AramaOkumalari::aramayiKaydet(*m_db, kayit);
+        });
+    }
+
+    int sadeceSay(const BaglantiAyarlari &ayarlar, const QList<ListeParametresi> &parametreler)
+    {
+        int adet = 0;
+        tekrarla(ayarlar, [&] { adet = say(parametreler); });
+        return adet;
+    }
+
+    void kapat() { m_db.reset(); }
+
+private:
+    // A connection the server dropped meanwhile (a restart) is opened again once, as the
+    // page's own is.
+    template<typename Is>
+    void tekrarla(const BaglantiAyarlari &ayarlar, Is &&is)
+    {
         for (int deneme = 0;; ++deneme) {
             try {
-                return birKezYaz(ayarlar, kayit, parametreler);
+                if (!m_db || !ayniVeritabani(m_ayarlar, ayarlar)) {
+                    m_db.reset();
+                    m_ayarlar = ayarlar;
+                    auto db = std::make_unique<Baglanti>(ayarlar);
+                    db->ac();
+                    m_db = std::move(db);
+                }
+                is();
+                return;
             } catch (const VeritabaniHatasi &h) {
                 m_db.reset();
                 if (!h.baglantiHatasi() || deneme > 0)
                     throw;
             }
         }
-    }
-    void kapat() { m_db.reset(); }
-
-private:
-    int birKezYaz(const BaglantiAyarlari &ayarlar, AramaOkumalari::AramaKaydi kayit,
-                  const QList<ListeParametresi> &parametreler)
-    {
-        if (!m_db || !ayniVeritabani(m_ayarlar, ayarlar)) {
-            m_db.reset();
-            m_ayarlar = ayarlar;
-            auto db = std::make_unique<Baglanti>(ayarlar);
-            db->ac();
-            m_db = std::move(db);
-        }
-        if (kayit.sonuc < 0)
-            kayit.sonuc = say(parametreler);
-        AramaOkumalari::aramayiKaydet(*m_db, kayit);
-        return kayit.sonuc;
     }
 
     int say(const QList<ListeParametresi> &parametreler)
@@ -97,10 +108,32 @@ void AramaGunlugu::kaydet(const BaglantiAyarlari &ayarlar, const AramaOkumalari:
     QMetaObject::invokeMethod(
         m_yazici,
         [this, y = m_yazici, ayarlar, kayit, parametreler, sayildi] {
+            int adet = -1;
+            std::exception_ptr hata;
             try {
-                const int adet = y->yaz(ayarlar, kayit, parametreler);
-                if (sayildi && kayit.sonuc < 0)
-                    QMetaObject::invokeMethod(this, [sayildi, adet] { sayildi(adet); }, Qt::QueuedConnection);
+                y->yaz(ayarlar, kayit, parametreler, &adet);
+            } catch (...) {
+                y->kapat();
+                hata = std::current_exception();
+            }
+            // The count is the grid's too (footer, Ctrl+End): it is handed over even when the
+            // row could not be written, before the failure.
+            if (sayildi && adet >= 0)
+                QMetaObject::invokeMethod(this, [sayildi, adet] { sayildi(adet); }, Qt::QueuedConnection);
+            if (hata)
+                QMetaObject::invokeMethod(this, [this, hata] { m_hataBildir(hata); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+void AramaGunlugu::say(const BaglantiAyarlari &ayarlar, const QList<ListeParametresi> &parametreler, SayimBildirici sayildi)
+{
+    QMetaObject::invokeMethod(
+        m_yazici,
+        [this, y = m_yazici, ayarlar, parametreler, sayildi] {
+            try {
+                const int adet = y->sadeceSay(ayarlar, parametreler);
+                QMetaObject::invokeMethod(this, [sayildi, adet] { sayildi(adet); }, Qt::QueuedConnection);
             } catch (...) {
                 y->kapat();
                 QMetaObject::invokeMethod(

@@ -31,6 +31,9 @@ public:
     // the order handed over.
     void kaydet(const BaglantiAyarlari &ayarlar, const AramaOkumalari::AramaKaydi &kayit,
                 const QList<ListeParametresi> &parametreler, SayimBildirici sayildi = {});
+    // Counts a search by its parameters without writing a row, behind the rows handed over;
+    // the count goes to sayildi, a failure to hataBildir.
+    void say(const BaglantiAyarlari &ayarlar, const QList<ListeParametresi> &parametreler, SayimBildirici sayildi);
     // Returns once every row handed over has been written (or failed).
     void bekle();
 

@@ -76,7 +76,14 @@ AramaSayfasi::AramaSayfasi(Oturum &oturum, QWidget *parent)
     dikey->setContentsMargins(0, 0, 0, 0);
     dikey->setSpacing(2);
 
-    m_gunluk = new AramaGunlugu([this](std::exception_ptr hata) { UygulamaHatasi(this, hata); }, this);
+    m_gunluk = new AramaGunlugu(
+        [this](std::exception_ptr hata) {
+            // A count that failed brings no jump; Ctrl+End asks for it again.
+            m_sayilanArama = 0;
+            m_sonaGidecekArama = 0;
+            UygulamaHatasi(this, hata);
+        },
+        this);
     m_panel = new AramaPaneli(this);
     m_panel->setBaglanti(&m_oturum.dbSirket());
     dikey->addWidget(m_panel);
@@ -436,21 +443,38 @@ void AramaSayfasi::sonaGit()
     QTableView *gorunum = m_izgara->gorunum();
     if (!model->sorgu() || model->rowCount() == 0)
         return;
-    if (model->bilinenSatirSayisi() < 0)
-        model->setToplamSatirSayisi(listeSay()); // the log's count has not come yet
+    if (model->bilinenSatirSayisi() < 0) {
+        // Counting a broad search takes a while: the jump waits for the count of the log's
+        // thread (or one of its own there) while the window stays usable.
+        m_sonaGidecekArama = m_aramaNo;
+        if (m_sayilanArama != m_aramaNo) {
+            m_sayilanArama = m_aramaNo;
+            m_gunluk->say(m_oturum.dbSirket().ayarlar(), m_acikParametreler,
+                          [this, aramaNo = m_aramaNo](int adet) { sayildi(aramaNo, adet); });
+        }
+        return;
+    }
     model->sonaAtla();
     const int kolon = qMax(0, gorunum->currentIndex().column());
     gorunum->setCurrentIndex(model->index(model->rowCount() - 1, kolon));
     gorunum->scrollToBottom();
 }
 
-qint64 AramaSayfasi::listeSay() const
+void AramaSayfasi::sayildi(quint64 aramaNo, int adet)
 {
-    Sorgu say(m_oturum.dbSirket(), listeIfadesi(ListeProcSayi));
-    for (const ListeParametresi &p : m_acikParametreler)
-        say.bagla(p.ad, p.deger);
-    say.ac();
-    return say.deger(QStringLiteral("ADET")).toLongLong();
+    // The footer's count and Ctrl+End's jump, while this search is still the one shown.
+    if (aramaNo != m_aramaNo || !m_izgara->model()->sorgu())
+        return;
+    if (m_izgara->model()->bilinenSatirSayisi() < 0)
+        m_izgara->model()->setToplamSatirSayisi(adet);
+    if (m_sonaGidecekArama == aramaNo) {
+        m_sonaGidecekArama = 0;
+        try {
+            sonaGit();
+        } catch (...) {
+            UygulamaHatasi(this, std::current_exception());
+        }
+    }
 }
 
 void AramaSayfasi::aramayiKaydet(const AramaKriterleri &kriterler, int sonuc, const QList<ListeParametresi> &parametreler,
@@ -464,11 +488,10 @@ void AramaSayfasi::aramayiKaydet(const AramaKriterleri &kriterler, int sonuc, co
     kayit.sonuc = sonuc;
     kayit.aktifSure = m_oturum.calismaSuresi().dakika();
     kayit.loginId = m_oturum.veri().baglantiId();
-    m_gunluk->kaydet(m_oturum.dbSirket().ayarlar(), kayit, parametreler, [this, aramaNo](int adet) {
-        // The footer's count and Ctrl+End's jump, while this search is still the one shown.
-        if (aramaNo == m_aramaNo && m_izgara->model()->sorgu() && m_izgara->model()->bilinenSatirSayisi() < 0)
-            m_izgara->model()->setToplamSatirSayisi(adet);
-    });
+    if (sonuc < 0)
+        m_sayilanArama = aramaNo;
+    m_gunluk->kaydet(m_oturum.dbSirket().ayarlar(), kayit, parametreler,
+                     [this, aramaNo](int adet) { sayildi(aramaNo, adet); });
 }
 
 void AramaSayfasi::actTemizleExecute()

@@ -113,10 +113,11 @@ private:
     // for, with the statement of its last rows for Ctrl+End.
     void listeyiAc();
     void siralamaDegisti();
-    // Ctrl+End: the last row, read without the rows between when the count is known.
+    // Ctrl+End: the last row, read without the rows between; before the count is known,
+    // once it has come.
     void sonaGit();
-    // The number of rows of the last search, counted on the page's connection.
-    qint64 listeSay() const;
+    // The count of search aramaNo has come from the log's thread.
+    void sayildi(quint64 aramaNo, int adet);
     // sonuc < 0: counted from the parameters by the log's own thread.
     void aramayiKaydet(const AramaKriterleri &kriterler, int sonuc, const QList<ListeParametresi> &parametreler,
                        quint64 aramaNo);
@@ -148,4 +149,6 @@ private:
     QString m_acikProc;
     QList<ListeParametresi> m_acikParametreler;
     quint64 m_aramaNo = 0;
+    quint64 m_sayilanArama = 0;     // the search whose count is on its way
+    quint64 m_sonaGidecekArama = 0; // the search Ctrl+End waits for the count of
 };

@@ -37,10 +37,10 @@ struct ListeSiralamasi
 // alan while the user waits. A search with text (metinli) is ordered by a product-card column
 // at once whatever it finds: a broad match walks the column's index, a narrow one is sorted.
 // Otherwise ordering needs every matching row: a product-card column orders about 25,000 rows
-// a second on the large world, a figure column (prices, stock) about 2,000, so each has its
-// own ceiling of about a second.
+// a second on the large world, a figure column (prices, stock; only that figure is worked out
+// for every row) about 15,000 to 20,000, so each has its own ceiling of about a second.
 inline constexpr qint64 EnCokKartSiralamasi = 25000;
-inline constexpr qint64 EnCokRakamSiralamasi = 2500;
+inline constexpr qint64 EnCokRakamSiralamasi = 15000;
 bool siralanabilir(const QString &alan, qint64 satirSayisi, bool metinli);
 
 // The statement of qryListe followed by ":SIRALA,:AZALAN,:SON".

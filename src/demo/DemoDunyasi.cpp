@@ -26,7 +26,7 @@ QSqlQuery calistir(Baglanti &b, const QString &sql)
 {
     QSqlQuery q(b.db());
     if (!q.exec(sql))
-        throw VeritabaniHatasi::sqlHatasindan(q.lastError(), sql);
+        throw VeritabaniHatasi::sqlHatasindan(q.lastError(), sql, b.db().driver());
     return q;
 }
 

@@ -16,7 +16,7 @@ void IndeksErteleme::calistir(const QString &sql)
 {
     QSqlQuery q(m_baglanti.db());
     if (!q.exec(sql))
-        throw VeritabaniHatasi::sqlHatasindan(q.lastError(), sql);
+        throw VeritabaniHatasi::sqlHatasindan(q.lastError(), sql, m_baglanti.db().driver());
 }
 
 void IndeksErteleme::ertele(const QString &tablo)
@@ -34,7 +34,7 @@ void IndeksErteleme::ertele(const QString &tablo)
                           .arg(sema));
             q.addBindValue(tablo);
             if (!q.exec())
-                throw VeritabaniHatasi::sqlHatasindan(q.lastError(), q.lastQuery());
+                throw VeritabaniHatasi::sqlHatasindan(q.lastError(), q.lastQuery(), m_baglanti.db().driver());
             while (q.next()) {
                 QString sql = q.value(1).toString();
                 const QRegularExpressionMatch m = adi.match(sql);
@@ -55,7 +55,7 @@ void IndeksErteleme::ertele(const QString &tablo)
         q.addBindValue(tablo);
         q.addBindValue(SemaKurucu::erpSemasi(m_baglanti));
         if (!q.exec())
-            throw VeritabaniHatasi::sqlHatasindan(q.lastError(), q.lastQuery());
+            throw VeritabaniHatasi::sqlHatasindan(q.lastError(), q.lastQuery(), m_baglanti.db().driver());
         while (q.next())
             bulunan << Indeks{{QStringLiteral("DROP INDEX %1.%2").arg(q.value(0).toString(), q.value(1).toString())},
                               {q.value(2).toString()}};
@@ -76,7 +76,7 @@ void IndeksErteleme::sqliteTrigramErtele(const QString &tablo, QList<Indeks> &bu
                              "AND sql LIKE 'CREATE VIRTUAL TABLE%USING fts5(%' AND lower(sql) LIKE ?"));
     q.addBindValue(QStringLiteral("%content='") + tablo.toLower() + QStringLiteral("'%"));
     if (!q.exec())
-        throw VeritabaniHatasi::sqlHatasindan(q.lastError(), q.lastQuery());
+        throw VeritabaniHatasi::sqlHatasindan(q.lastError(), q.lastQuery(), m_baglanti.db().driver());
     QStringList indeksler;
     while (q.next())
         indeksler << q.value(0).toString();
@@ -88,7 +88,7 @@ void IndeksErteleme::sqliteTrigramErtele(const QString &tablo, QList<Indeks> &bu
         for (const char *olay : {"ekle", "sil", "guncelle"})
             q.addBindValue(QStringLiteral("trg_%1_%2").arg(indeks, QLatin1String(olay)));
         if (!q.exec())
-            throw VeritabaniHatasi::sqlHatasindan(q.lastError(), q.lastQuery());
+            throw VeritabaniHatasi::sqlHatasindan(q.lastError(), q.lastQuery(), m_baglanti.db().driver());
         while (q.next()) {
             i.silme << QStringLiteral("DROP TRIGGER main.%1").arg(q.value(0).toString());
             i.olusturma << q.value(1).toString();

@@ -168,19 +168,19 @@ void TopluYazici::yaz(int satirAdedi)
     if (satirAdedi == m_grup) {
         if (!m_hazir) {
             if (!m_tamGrup.prepare(ifade(satirAdedi)))
-                throw VeritabaniHatasi::sqlHatasindan(m_tamGrup.lastError(), ifade(1));
+                throw VeritabaniHatasi::sqlHatasindan(m_tamGrup.lastError(), ifade(1), m_baglanti.db().driver());
             m_hazir = true;
         }
     } else {
         q = &tekSeferlik;
         if (!q->prepare(ifade(satirAdedi)))
-            throw VeritabaniHatasi::sqlHatasindan(q->lastError(), ifade(1));
+            throw VeritabaniHatasi::sqlHatasindan(q->lastError(), ifade(1), m_baglanti.db().driver());
     }
     const qsizetype adet = qsizetype(satirAdedi) * m_kolonlar.size();
     for (qsizetype i = 0; i < adet; ++i)
         q->bindValue(int(i), m_bekleyen.at(i));
     if (!q->exec())
-        throw VeritabaniHatasi::sqlHatasindan(q->lastError(), ifade(1));
+        throw VeritabaniHatasi::sqlHatasindan(q->lastError(), ifade(1), m_baglanti.db().driver());
     m_bekleyen.remove(0, adet);
     m_toplam += satirAdedi;
 }

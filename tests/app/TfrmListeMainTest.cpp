@@ -1,4 +1,5 @@
 #include "GeciciProgramKlasoru.h"
+#include "appdb/DemoDunyaliMotorTesti.h"
 #include "YetkiKaydedenSayfa.h"
 #include "PencereSurucu.h"
 #include "app/TfrmListeMain.h"
@@ -26,6 +27,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <functional>
 #include <QTemporaryDir>
 #include <QTest>
@@ -678,3 +680,75 @@ TEST_F(TfrmListeMainTest, OpensThePictureViewerTheCustomerCardAndTheCatalogues)
 }
 
 } // namespace
+
+namespace {
+
+// The main window's "Şifre değiştir" on every engine, for a customer and a representative.
+class SifreDegistirmeKomutuTest : public DemoDunyaliMotorTesti
+{
+protected:
+    QString deger(const QString &sql, const QString &kod)
+    {
+        return satirlar(sql, {{"K", kod}}).value(0).value(0).toString();
+    }
+};
+
+} // namespace
+
+// The toolbar's password change is the login's dialog, not compulsory: "İptal" leaves it
+// without a change, "Tamam" writes the new password of the user's own store.
+TEST_P(SifreDegistirmeKomutuTest, ToolbarButtonChangesTheUsersPassword)
+{
+    const struct
+    {
+        KullaniciTuru tur;
+        const char *kod;
+        const char *okuma;
+        const char *yazma;
+    } kullanicilar[] = {
+        {KullaniciTuru::Musteri, "C0001", "SELECT sifre2 FROM tb_carisabit WHERE cari_kod = :K",
+         "UPDATE tb_carisabit SET sifre2 = :S WHERE cari_kod = :K"},
+        {KullaniciTuru::Plasiyer, "PLTEST", "SELECT sifre FROM tb_plasiyer WHERE plasiyer_giris_kodu = :K",
+         "UPDATE tb_plasiyer SET sifre = :S WHERE plasiyer_giris_kodu = :K"},
+    };
+    Sorgu(baglanti(), "INSERT INTO tb_plasiyer (PLASIYER_KODU, plasiyer_giris_kodu) VALUES ('PLTEST', 'PLTEST')").calistir();
+    for (const auto &k : kullanicilar) {
+        SCOPED_TRACE(k.kod);
+        Sorgu yaz(baglanti(), QString::fromLatin1(k.yazma));
+        yaz.bagla("S", Md5Hex("eski1"));
+        yaz.bagla("K", QString::fromLatin1(k.kod));
+        yaz.calistir();
+        Oturum oturum(baglanti().ayarlar());
+        oturum.dbSirket().ac();
+        oturum.kullanici().KullaniciTipi = k.tur;
+        oturum.kullanici().KullaniciKodu = k.kod;
+        oturum.kullanici().CariKodu = k.tur == KullaniciTuru::Musteri ? k.kod : "C0001";
+        oturum.kullanici().TerninalNo = 2;
+        TfrmListeMain pencere(oturum);
+        ASSERT_TRUE(pencere.dugmeGorunurMu("btnPasswordChange"));
+        auto *dugme = pencere.findChild<QToolButton *>("btnPasswordChange");
+
+        QString acilan;
+        adiVerilenModalPencere("TfrmUserPasswordChange", [&](QWidget *p) {
+            acilan = p->windowTitle();
+            p->findChild<QPushButton *>("btnCancel")->click();
+        });
+        dugme->click();
+        EXPECT_EQ(acilan, "Şifre Değiştirme");
+        EXPECT_EQ(deger(k.okuma, k.kod), Md5Hex("eski1")) << "İptal changes nothing";
+
+        m_mesajlar.clear();
+        adiVerilenModalPencere("TfrmUserPasswordChange", [](QWidget *p) {
+            p->findChild<QLineEdit *>("edtOldPassword")->setText("eski1");
+            p->findChild<QLineEdit *>("edtNewPassword")->setText("yeni2");
+            p->findChild<QLineEdit *>("edtConfirmPassword")->setText("yeni2");
+            p->findChild<QPushButton *>("btnOk")->click();
+        });
+        dugme->click();
+        ASSERT_EQ(m_mesajlar.size(), 1);
+        EXPECT_EQ(m_mesajlar.first().metin, "Şifreniz başarıyla değiştirildi....");
+        EXPECT_EQ(deger(k.okuma, k.kod), Md5Hex("yeni2"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Motorlar, SifreDegistirmeKomutuTest, ::testing::ValuesIn(MotorlarListesi()), MotorTestAdi());

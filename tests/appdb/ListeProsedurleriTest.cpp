@@ -426,6 +426,75 @@ TEST_P(ListeProsedurleriTest, ResultComesInTheOrderAskedAndItsLastRowsAlone)
         EXPECT_THROW(liste(metin, {}, "C0001", ListeProcListe, {QLatin1String(yanlis), false, 0}), VeritabaniHatasi) << yanlis;
 }
 
+// A result ordered by a figure is the same rows ordered here by the values the grid shows
+// (the stock code in the engine's order breaking ties, NULL where the engine puts it), the
+// last rows its end: for every figure column, a customer with both price multipliers, and
+// criteria on the figures that need layers the column itself does not.
+TEST_P(ListeProsedurleriTest, FigureOrderIsTheGridsFiguresOrderedHere)
+{
+    calistir("UPDATE tb_carisabit SET kl_carpan = 1.17, kl_iskcarpan = 8 WHERE cari_kod = 'C0001'");
+    QStringList kodSirasi;
+    for (const QSqlRecord &r : satirlar("SELECT STOK_KODU FROM TB_STOKSABIT ORDER BY STOK_KODU"))
+        kodSirasi << r.value(0).toString();
+    const bool nullIlk = baglanti().motor() == Motor::SQLite; // PostgreSQL puts NULL last
+    // The codes of rows ordered by alan as the engine orders them.
+    auto burada = [&](const QList<QSqlRecord> &rows, const QString &alan, bool azalan) {
+        QList<QSqlRecord> l = rows;
+        std::stable_sort(l.begin(), l.end(), [&](const QSqlRecord &a, const QSqlRecord &b) {
+            const QVariant x = a.value(alan), y = b.value(alan);
+            if (x.isNull() != y.isNull())
+                return (x.isNull() == nullIlk) != azalan;
+            if (!x.isNull() && x.toDouble() != y.toDouble())
+                return azalan ? x.toDouble() > y.toDouble() : x.toDouble() < y.toDouble();
+            const qsizetype i = kodSirasi.indexOf(a.value("stok_kodu").toString()),
+                            j = kodSirasi.indexOf(b.value("stok_kodu").toString());
+            return azalan ? i > j : i < j;
+        });
+        return kodlar(l);
+    };
+    const char *const rakamlar[] = {"sizin_fiat", "ISKFIAT",  "KDVNETMALIYET", "netmaliyet",  "LISTE_FIAT", "STOKPUANDEGER",
+                                    "oran1",      "ORAN5",    "KAMPANYA",      "stok_bakiye", "stok_bakiye1", "TSTOKDURUM",
+                                    "GIRISMIK",   "CIKISMIK", "muadil",        "STOKNOT",     "tamamlayici", "KMP_ACIKLAMA",
+                                    "RENK1",      "DOV_FIAT"};
+    // A criterion on the stock state needs the stock layer whatever the column reads.
+    const QStringList katmanlar{"GIRISMIK", "sizin_fiat", "stok_bakiye1", "muadil"};
+    QStringList hepsiniSirala;
+    for (const char *k : rakamlar)
+        hepsiniSirala << k;
+    const struct
+    {
+        const char *ad;
+        QString metin;
+        QVariantMap kriterler;
+        QStringList alanlar;
+    } aramalar[] = {
+        {"words", QStringLiteral("fren"), {}, hepsiniSirala},
+        {"stock state", QStringLiteral("fren"), {{"STOKDURUM", "S1"}}, katmanlar},
+    };
+    for (const auto &a : aramalar) {
+        const QList<QSqlRecord> hepsi = liste(a.metin, a.kriterler);
+        ASSERT_GT(hepsi.size(), 3) << a.ad;
+        for (const QString &alan : a.alanlar)
+            for (const bool azalan : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("%1: %2 %3").arg(QLatin1String(a.ad), alan, azalan ? "desc" : "asc").toStdString());
+                const QStringList beklenen = burada(hepsi, alan, azalan);
+                EXPECT_EQ(fark(kodlar(liste(a.metin, a.kriterler, "C0001", ListeProcListe, {alan, azalan, 0})), beklenen), "");
+                if (!azalan) // the last rows come the same way either way round
+                    EXPECT_EQ(fark(kodlar(liste(a.metin, a.kriterler, "C0001", ListeProcListe, {alan, azalan, 3})),
+                                   beklenen.mid(beklenen.size() - 3)),
+                              "")
+                        << "last 3";
+            }
+        // The rows of an order carry the figures of the search's own rows.
+        QHash<QString, QSqlRecord> kendi;
+        for (const QSqlRecord &r : hepsi)
+            kendi.insert(r.value("stok_kodu").toString(), r);
+        for (const QSqlRecord &r : liste(a.metin, a.kriterler, "C0001", ListeProcListe, {"sizin_fiat", true, 0}))
+            for (const char *k : {"sizin_fiat", "ISKFIAT", "netmaliyet", "stok_bakiye", "stok_durum", "STOKICON", "muadil"})
+                EXPECT_EQ(r.value(k), kendi.value(r.value("stok_kodu").toString()).value(k)) << a.ad << " " << k;
+    }
+}
+
 // A broad match ordered by a product-card column is read along the column's index: the
 // same rows in the same order as the engine's ORDER BY, the last rows walked from the end;
 // for words, short words, codes with their manufacturer codes and OEM numbers.

@@ -1,4 +1,5 @@
 #include "appdb/DemoDunyaliMotorTesti.h"
+#include "PencereSurucu.h"
 #include "catalogue/AramaGunlugu.h"
 #include "catalogue/AramaIzgarasi.h"
 #include "catalogue/AramaPaneli.h"
@@ -240,6 +241,39 @@ TEST_P(AramaSayfasiTest, SayiAltBilgideSiralamaSunucudaCtrlEndTekTusta)
     model()->hepsiniGetir();
     EXPECT_EQ(kodlar(), varsayilan);
     EXPECT_EQ(gunluk().size(), onceki + 2);
+}
+
+// Ctrl+End before the count has come counts nothing on the window's thread: the window
+// goes on at once, and the jump follows when the log's count arrives.
+TEST_P(AramaSayfasiTest, CtrlEndBeforeTheCountWaitsForTheLogsCount)
+{
+    hizliAra("FILTRE");
+    QTableView *gorunum = m_sayfa->izgara()->gorunum();
+    const int ilkBlok = model()->rowCount();
+    ASSERT_LT(model()->bilinenSatirSayisi(), 0) << "the count must not be there yet";
+    gorunum->setFocus();
+    QTest::keyClick(gorunum, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_LT(model()->bilinenSatirSayisi(), 0) << "nothing was counted on the window's thread";
+    EXPECT_EQ(model()->rowCount(), ilkBlok);
+    EXPECT_EQ(gorunum->currentIndex().row(), 0);
+    ASSERT_TRUE(kosulBekle([&] { return model()->bilinenSatirSayisi() >= 0; }));
+    const qint64 toplam = model()->bilinenSatirSayisi();
+    ASSERT_GT(toplam, ilkBlok);
+    EXPECT_EQ(model()->rowCount(), toplam);
+    EXPECT_TRUE(model()->boslukVar()) << "the rows between are not read";
+    EXPECT_EQ(gorunum->currentIndex().row(), toplam - 1);
+
+    // A new search forgets a jump that waited for the old one's count.
+    hizliAra("FILTRE");
+    ASSERT_LT(model()->bilinenSatirSayisi(), 0);
+    QTest::keyClick(gorunum, Qt::Key_End, Qt::ControlModifier);
+    hizliAra("fren");
+    const int frenBlok = model()->rowCount();
+    gunluk();
+    ASSERT_TRUE(kosulBekle([&] { return model()->bilinenSatirSayisi() >= 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model()->rowCount(), frenBlok) << "no jump in the new search";
+    EXPECT_FALSE(model()->boslukVar());
 }
 
 // "<" on a slot no search has filled: empty texts, unchecked boxes and the blank stock-state

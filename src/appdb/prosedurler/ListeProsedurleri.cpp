@@ -861,6 +861,16 @@ QString uye(int sira, const QString &siralama, const QString &kaynak, const QStr
              kosullar.join(QStringLiteral(" AND ")), siralama + yon());
 }
 
+// The columns of a rank member for the products s, all of one rank (an order of their own).
+QString siraliUrunKolonlari()
+{
+    QStringList kolonlar{QString::number(Rank::Diger) + QStringLiteral(" AS SIRA"), QStringLiteral("s.STOK_KODU AS SIRALAMA")};
+    for (const char *k : urunKolonlari)
+        kolonlar << QStringLiteral("s.") + QLatin1String(k);
+    kolonlar << QStringLiteral("s.KDV_ORANI AS KDV");
+    return kolonlar.join(QStringLiteral(", "));
+}
+
 // How an engine keeps the ranks of a search in their order: the last rank read in code
 // order as the grid reaches it, and the figures worked out row by row around the ranked
 // products without a join that could reorder them.
@@ -884,6 +894,9 @@ public:
     // ranked products. fiyat and stok carry the layers' columns and fence.
     virtual QString rakamlar(const QString &siraliUrunler, UrunRakamlari::Urunler fiyat,
                              UrunRakamlari::Urunler stok) const = 0;
+    // The products whose codes the ordered stream kodlar (STOK_KODU) gives, as rank-member
+    // rows in that order, each product read by its key as it is reached.
+    virtual QString sirayla(const QString &kodlar) const = 0;
     // The FROM item tablo read along its index indeks, so that its rows come in that index's
     // order without a sort.
     virtual QString indeksSirasiyla(const QString &tablo, const QString &indeks) const = 0;
@@ -922,6 +935,14 @@ public:
         fiyat.kaynak = QStringLiteral("(%1 LIMIT -1) s").arg(siraliUrunler);
         stok.kaynak = QStringLiteral("(%1) s").arg(UrunRakamlari::fiyatlar(fiyat));
         return QStringLiteral("(%1) x").arg(UrunRakamlari::stoklar(stok));
+    }
+
+    // The ordered codes stay the outer loop (CROSS JOIN) and, with a LIMIT, a subquery of
+    // their own that keeps its order.
+    QString sirayla(const QString &kodlar) const override
+    {
+        return QStringLiteral("SELECT %1 FROM (%2 LIMIT -1) k CROSS JOIN TB_STOKSABIT s ON s.STOK_KODU = k.STOK_KODU")
+            .arg(siraliUrunKolonlari(), kodlar);
     }
 
     QString indeksSirasiyla(const QString &tablo, const QString &indeks) const override
@@ -976,6 +997,14 @@ public:
         fiyat.kaynak = QStringLiteral("(SELECT %1) s").arg(kolonlar.join(QStringLiteral(", ")));
         stok.kaynak = QStringLiteral("(%1) s").arg(UrunRakamlari::fiyatlar(fiyat));
         return QStringLiteral("(%1) r CROSS JOIN LATERAL (%2 OFFSET 0) x").arg(siraliUrunler, UrunRakamlari::stoklar(stok));
+    }
+
+    // A LATERAL lookup per code: a nested loop over the ordered codes, which keeps their order.
+    QString sirayla(const QString &kodlar) const override
+    {
+        return QStringLiteral("SELECT %1 FROM (%2) k CROSS JOIN LATERAL (SELECT * FROM TB_STOKSABIT t"
+                              " WHERE t.STOK_KODU = k.STOK_KODU OFFSET 0) s")
+            .arg(siraliUrunKolonlari(), kodlar);
     }
 
     // The index's expression and collation are the ORDER BY's, so the planner may walk it;
@@ -1274,8 +1303,8 @@ private:
     // ranks without it; only its last SON rows when SON is above 0, still in that order, so
     // that the end of a long result comes without the rows before it. Products are ordered
     // before their figures are worked out wherever the column is one of the product card's;
-    // a figure column orders the whole result. The stock code breaks ties: the order is
-    // total, and the last rows are exactly the end of the same order.
+    // a figure column orders the products by that figure alone. The stock code breaks ties:
+    // the order is total, and the last rows are exactly the end of the same order.
     QString siraliSonuc(const QString &urunler)
     {
         const QString alan = girdi("SIRALA").toString().trimmed();
@@ -1307,15 +1336,61 @@ private:
             terim(QStringLiteral("u.STOK_KODU"), azalan);
             return sonSelect(sirala(urunler, QStringLiteral("u")));
         }
-        const QString sonuc = sonSelect(urunler);
-        if (!m_siralanabilir.contains(alan.toLower()))
+        // A figure: only it is worked out for every product (with no more of the price and
+        // stock layers than it reads), the codes are ordered by it, and the rows the grid
+        // reads get every column, in that order.
+        ayarlar();
+        kolonlar();
+        const auto ifade = m_siralanabilir.constFind(alan.toLower());
+        if (ifade == m_siralanabilir.cend())
             throw VeritabaniHatasi(QStringLiteral("Invalid column name '%1'.").arg(alan));
-        terim(QStringLiteral("z.") + alan, azalan);
-        terim(QStringLiteral("z.stok_kodu"), azalan);
-        return sirala(sonuc, QStringLiteral("z"));
+        terim(QStringLiteral("y.DEGER"), azalan);
+        terim(QStringLiteral("y.STOK_KODU"), azalan);
+        // The ordered codes are a common table expression: nested into the grid's columns they
+        // would take the statement past the depth SQLite's parser allows.
+        const QString kodlar = sirala(QStringLiteral("SELECT y.STOK_KODU, y.DEGER FROM (%1) y").arg(rakamDegeri(urunler, *ifade)),
+                                      QStringLiteral("y"));
+        return QStringLiteral("WITH liste_sirasi AS (%1)\n%2")
+            .arg(kodlar, sonSelect(m_okuma.sirayla(QStringLiteral("SELECT * FROM liste_sirasi"))));
     }
 
 private:
+    // STOK_KODU and DEGER, the value of the result column ifade (an expression on x) for
+    // every ranked product that passes the criteria on the figures, in no order. Only the
+    // layers that the column and those criteria read are worked out.
+    QString rakamDegeri(const QString &urunler, const QString &ifade)
+    {
+        static const QRegularExpression fiyatKolonu(
+            QStringLiteral("\\bx\\.(?:LISTE_FIAT|ORAN\\d|KAMPANYA|NETMALIYET|KDVNETMALIYET)\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression stokKolonu(QStringLiteral("\\bx\\.(?:STOK_BAKIYE\\d?|STOK_DURUM\\d?|TSTOKDURUM)\\b"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+        const QString okunan = ifade + QLatin1Char(' ') + m_sonFiltreler.join(QLatin1Char(' '));
+        const bool fiyatli = fiyatKolonu.match(okunan).hasMatch();
+        const bool stoklu = stokKolonu.match(okunan).hasMatch();
+        QString kaynak = QStringLiteral("(%1) x").arg(urunler);
+        if (fiyatli || stoklu) {
+            UrunRakamlari::Urunler fiyat;
+            fiyat.tasinan = fiyatTasinanlari();
+            fiyat.katmanSonu = m_l.katmanSonu();
+            fiyat.kaynak = QStringLiteral("(%1) s").arg(urunler);
+            QString katman = fiyatli ? UrunRakamlari::fiyatlar(fiyat) : urunler;
+            if (stoklu) {
+                UrunRakamlari::Urunler stok = fiyat;
+                stok.tasinan = fiyatli ? stokTasinanlari() : fiyatTasinanlari();
+                stok.tasinan.removeAll(QStringLiteral("ASGARI_STOK"));
+                stok.tasinan.removeAll(QStringLiteral("FABRIKA_STOK"));
+                stok.kaynak = QStringLiteral("(%1) s").arg(katman);
+                katman = UrunRakamlari::stoklar(stok);
+            }
+            kaynak = QStringLiteral("(%1) x").arg(katman);
+        }
+        QString sql = QStringLiteral("SELECT x.STOK_KODU, %1 AS DEGER FROM %2").arg(ifade, kaynak);
+        if (!m_sonFiltreler.isEmpty())
+            sql += QStringLiteral(" WHERE ") + m_sonFiltreler.join(QStringLiteral(" AND "));
+        return sql;
+    }
+
     // The figures around the ranked products, then the grid's columns.
     QString sonSelect(const QString &siraliUrunler)
     {
@@ -1335,6 +1410,8 @@ private:
     // The customer's price multipliers and the dates the icons and colours compare with.
     void ayarlar()
     {
+        if (!m_buYil.isEmpty())
+            return;
         QSqlQuery q = m_b.calistir(QStringLiteral("SELECT kl_carpan, kl_iskcarpan FROM tb_carisabit WHERE cari_kod = :CARIKOD"));
         if (q.next()) {
             m_carpan = q.value(0).toDouble();
@@ -1448,12 +1525,16 @@ private:
         };
         // The names a result may be ordered by: every column but the icon codes of the
         // purchase column and the picture itself.
-        static const QRegularExpression adi(QStringLiteral("(?: AS |^x\\.)(\\w+)$"));
+        static const QRegularExpression adi(QStringLiteral("^(.*) AS (\\w+)$|^(x\\.(\\w+))$"),
+                                            QRegularExpression::DotMatchesEverythingOption);
         m_siralanabilir.clear();
-        for (const QString &k : kolonlar)
-            if (const QString ad = adi.match(k).captured(1).toLower();
-                !ad.isEmpty() && ad != QLatin1String("stokicon") && ad != QLatin1String("stok_img"))
-                m_siralanabilir << ad;
+        for (const QString &k : kolonlar) {
+            const QRegularExpressionMatch m = adi.match(k);
+            const bool takmali = m.hasCaptured(2);
+            const QString ad = m.captured(takmali ? 2 : 4).toLower();
+            if (!ad.isEmpty() && ad != QLatin1String("stokicon") && ad != QLatin1String("stok_img"))
+                m_siralanabilir.insert(ad, m.captured(takmali ? 1 : 3));
+        }
         return kolonlar.join(QStringLiteral(",\n "));
     }
 
@@ -1467,7 +1548,7 @@ private:
     QStringList m_sonFiltreler; // on the figures x
     bool m_secici = false;      // a criterion that leaves a handful of products
     bool m_hicbiri = false;     // a criterion that no product can meet
-    QSet<QString> m_siralanabilir; // result columns, lower case (kolonlar)
+    QHash<QString, QString> m_siralanabilir; // result columns, lower case, and their expressions on x (kolonlar)
     double m_carpan = 0, m_iskCarpan = 0;
     QString m_buYil, m_gecenYil, m_fiyatSiniri;
 };
