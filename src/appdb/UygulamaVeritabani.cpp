@@ -6,6 +6,7 @@
 #include "appdb/prosedurler/AramaListeleriProsedurleri.h"
 #include "appdb/prosedurler/GirisProsedurleri.h"
 #include "appdb/prosedurler/ListeProsedurleri.h"
+#include "appdb/prosedurler/StokHareketProsedurleri.h"
 #include "appdb/prosedurler/StokProsedurleri.h"
 #include "data/Baglanti.h"
 
@@ -26,5 +27,6 @@ void UygulamaVeritabani::hazirla()
         aramaListeleriProsedurleriniKaydet();
         listeProsedurleriniKaydet();
         aramaIpucuProsedurleriniKaydet();
+        stokHareketProsedurleriniKaydet();
     });
 }

@@ -68,6 +68,10 @@ public:
     void mmMuadilleriniGosterClick();
     void ackIskontoExecute();  // F12
     void stokKoduKopyala();    // Ctrl+C in the grid
+    // The movement windows for the focused product (nothing without a result row):
+    // the current customer's movements (Ctrl+W) and, for management, all (Ctrl+Q).
+    void mnItemArama_StokHareketClick();
+    void mmStokHareketClick();
     void ackHizliAramaExecute(); // Ctrl+F
     // The current customer changed: search again for the new one, or clear.
     void cariDegisti();
@@ -124,6 +128,7 @@ private:
     UrunBilgiSeridi *m_serit;
     QAction *m_excelAktar = nullptr;
     QAction *m_muadilKomutu = nullptr;
+    QAction *m_stokHareketKomutu = nullptr; // "Stok Hareket": management only
     AramaKolonDurumu m_kolonDurumu; // the column settings and edition preset as last applied
     QAction *m_temizle = nullptr;
     AramaGecmisi m_gecmis;

@@ -15,3 +15,4 @@ void excelSahneleriniEkle();
 void kolonAyarSahneleriniEkle(GezintiBaglantisi baglanti);
 void aramaSahneleriniEkle(GezintiBaglantisi baglanti);
 void kabukSahneleriniEkle(GezintiBaglantisi baglanti);
+void stokHareketSahneleriniEkle(GezintiBaglantisi baglanti);

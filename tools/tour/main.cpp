@@ -45,5 +45,6 @@ int main(int argc, char **argv)
     kolonAyarSahneleriniEkle(gezintiVeritabani);
     aramaSahneleriniEkle(gezintiVeritabani);
     kabukSahneleriniEkle(gezintiVeritabani);
+    stokHareketSahneleriniEkle(gezintiVeritabani);
     return Gezinti::calistir(komut.positionalArguments().constFirst()) == 0 ? 0 : 1;
 }
