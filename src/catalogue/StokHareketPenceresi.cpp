@@ -29,7 +29,7 @@ StokHareketPenceresi::StokHareketPenceresi(Oturum &oturum, const QString &stokKo
         setPalette(p);
         setAutoFillBackground(true);
     }
-    resize(1100, 560);
+    resize(1180, 560);
 
     auto *dikey = new QVBoxLayout(this);
     m_baslik = new QGridLayout;

@@ -18,7 +18,7 @@ void kolonlariEkle(Izgara &izgara)
 {
     const char *para = ",0.00;-,0.00";
     izgara.kolonEkle({"STHAR_TARIH", "Tarih", 80, "dd.MM.yyyy"});
-    izgara.kolonEkle({"FISNO", "Belge No", 100});
+    izgara.kolonEkle({"FISNO", "Belge No", 125});
     izgara.kolonEkle({"STHAR_HTUR", "Tip", 40});
     izgara.kolonEkle({"STHAR_NF", "Fiyat", 85, para});
     izgara.kolonEkle({"KDVLI", "Kdv'li Fiyat", 85, para});
