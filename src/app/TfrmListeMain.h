@@ -1,4 +1,5 @@
 #pragma once
+#include "orders/SevkiyatYerleri.h"
 #include "session/BaslangicSirasi.h"
 #include "ui/PropertiesStore.h"
 
@@ -91,6 +92,9 @@ public:
     // representative choices of the search and the representative desk use it.
     QStandardItemModel *plasiyerListesi() const { return m_plasiyerListesi; }
     AramaSayfasi *aramaSayfasi() const { return m_aramaSayfasi; }
+    // The shipping places of this login (read with the settings table), for the basket
+    // page's rdoSevkiyatYeri.
+    const QList<SevkiyatYeri> &sevkiyatYerleri() const { return m_sevkiyatYerleri; }
 
 public slots:
     // "Cari Rehber" (Ctrl+F1, Ctrl+1): a representative picks another customer; a customer
@@ -114,6 +118,7 @@ protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
+    QList<SevkiyatYeri> m_sevkiyatYerleri;
     void arayuzuKur();
     QToolBar *anaAracCubugu();
     QToolBar *yardimciAracCubugu();

@@ -46,6 +46,7 @@ void TfrmListeMain::AyarlarYukle()
 {
     if (const std::optional<QSqlRecord> satir = AyarlarOkumalari::ayarlarSatiri(m_veri.dbSirket()))
         ekranAyarlariniUygula(AyarlarKaydiniUygula(*satir, m_ayarlar));
+    m_sevkiyatYerleri = SevkiyatYeriOkumalari::oku(m_veri.dbSirket(), m_ayarlar.IsCokluSube);
     kullaniciTipiAyarlari();
     TemsilciBilgisiYukle();
 }

@@ -7,6 +7,7 @@
 #include "appdb/prosedurler/GirisProsedurleri.h"
 #include "appdb/prosedurler/ListeProsedurleri.h"
 #include "appdb/prosedurler/MuadilProsedurleri.h"
+#include "appdb/prosedurler/StokHareketProsedurleri.h"
 #include "appdb/prosedurler/StokProsedurleri.h"
 #include "appdb/prosedurler/UrunDetayProsedurleri.h"
 #include "data/Baglanti.h"
@@ -30,5 +31,6 @@ void UygulamaVeritabani::hazirla()
         aramaIpucuProsedurleriniKaydet();
         muadilProsedurleriniKaydet();
         urunDetayProsedurleriniKaydet();
+        stokHareketProsedurleriniKaydet();
     });
 }

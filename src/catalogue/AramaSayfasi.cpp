@@ -12,6 +12,8 @@
 #include "catalogue/TfrmTamamlayiciUrun.h"
 #include "catalogue/TfrmTedarikci.h"
 #include "catalogue/OemSayfasi.h"
+#include "catalogue/TfrmStokHareket.h"
+#include "catalogue/TfrmTumStokHareket.h"
 #include "catalogue/UrunBilgiSeridi.h"
 #include "common/Mesajlar.h"
 #include "common/SurecBayraklari.h"
@@ -177,6 +179,14 @@ AramaSayfasi::AramaSayfasi(Oturum &oturum, QWidget *parent)
         ->setObjectName("ackResim");
     m_excelAktar = m_izgara->excelAktarEkle();
     m_excelAktar->setVisible(false); // management users only
+    komutEkle(gorunum, QStringLiteral("Cari Bazda Stok Hareket"), QKeySequence(Qt::CTRL | Qt::Key_W),
+              &AramaSayfasi::mnItemArama_StokHareketClick)
+        ->setObjectName("mnItemArama_StokHareket");
+    m_stokHareketKomutu = komutEkle(gorunum, QStringLiteral("Stok Hareket"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                                    &AramaSayfasi::mmStokHareketClick);
+    m_stokHareketKomutu->setObjectName("mmStokHareket");
+    m_stokHareketKomutu->setVisible(false); // the edition shows it to management
+    m_stokHareketKomutu->setEnabled(false);
     QAction *kopyala = komutEkle(gorunum, QStringLiteral("Stok Kodu Kopyala"), QKeySequence(Qt::CTRL | Qt::Key_C),
                                  &AramaSayfasi::stokKoduKopyala);
     kopyala->setObjectName("mmStokKoduKopyala");
@@ -313,6 +323,10 @@ void AramaSayfasi::surumAyariniUygula()
         m_izgara->setKolonBasligi(QStringLiteral("grdAramaViewKDVDahilMaliyet"), ayar.kdvDahilMaliyetBasligi);
     m_kolonDurumu.gorunur.insert(durum.gorunur);
     yetkileriUygula();
+    // Enabled exactly when shown, so that Ctrl+Q does nothing for anybody else.
+    const bool stokHareket = m_oturum.kullanici().yonetimMi();
+    m_stokHareketKomutu->setVisible(stokHareket);
+    m_stokHareketKomutu->setEnabled(stokHareket);
 }
 
 void AramaSayfasi::yetkileriUygula()
@@ -663,6 +677,36 @@ void AramaSayfasi::stokKoduKopyala()
     const QModelIndex hucre = m_izgara->gorunum()->currentIndex();
     if (hucre.isValid())
         QApplication::clipboard()->setText(hucre.data(Qt::DisplayRole).toString());
+}
+
+void AramaSayfasi::mnItemArama_StokHareketClick()
+{
+    IzgaraModeli *model = m_izgara->model();
+    if (!model->sorgu() || model->rowCount() == 0)
+        return;
+    const int satir = qMax(0, m_izgara->gorunum()->currentIndex().row());
+    try {
+        TfrmStokHareket pencere(m_oturum, m_izgara->stokKodu(satir), model->deger(satir, QStringLiteral("stok_adi")).toString(),
+                                this);
+        pencere.exec();
+    } catch (...) {
+        UygulamaHatasi(this, std::current_exception());
+    }
+}
+
+void AramaSayfasi::mmStokHareketClick()
+{
+    IzgaraModeli *model = m_izgara->model();
+    if (!m_stokHareketKomutu->isEnabled() || !model->sorgu() || model->rowCount() == 0)
+        return;
+    const int satir = qMax(0, m_izgara->gorunum()->currentIndex().row());
+    try {
+        TfrmTumStokHareket pencere(m_oturum, m_izgara->stokKodu(satir),
+                                   model->deger(satir, QStringLiteral("stok_adi")).toString(), this);
+        pencere.exec();
+    } catch (...) {
+        UygulamaHatasi(this, std::current_exception());
+    }
 }
 
 void AramaSayfasi::ackHizliAramaExecute()

@@ -74,6 +74,10 @@ public:
     void lblTedarikciClick();
     void ackIskontoExecute();  // F12
     void stokKoduKopyala();    // Ctrl+C in the grid
+    // The movement windows for the focused product (nothing without a result row):
+    // the current customer's movements (Ctrl+W) and, for management, all (Ctrl+Q).
+    void mnItemArama_StokHareketClick();
+    void mmStokHareketClick();
     void ackHizliAramaExecute(); // Ctrl+F
     void ackResimExecute();      // Ctrl+R: the focused product's pictures
     // The inner page "OEM Numaraları" is shown: the focused product's OEM numbers.
@@ -139,6 +143,7 @@ private:
     UrunBilgiSeridi *m_serit;
     QAction *m_excelAktar = nullptr;
     QAction *m_muadilKomutu = nullptr;
+    QAction *m_stokHareketKomutu = nullptr; // "Stok Hareket": management only
     AramaKolonDurumu m_kolonDurumu; // the column settings and edition preset as last applied
     QAction *m_temizle = nullptr;
     AramaGecmisi m_gecmis;

@@ -225,15 +225,24 @@ void Baglanti::komut(const QString &sql, const QVariantList &degerler)
     yerelCalistir(q, sql, degerler);
 }
 
+void Baglanti::setOturumNo(qint64 no)
+{
+    m_oturumNo = no;
+    for (const auto &b : m_akisBaglantilari)
+        b->m_oturumNo = no;
+}
+
 std::unique_ptr<Baglanti> Baglanti::akisBaglantisiAl()
 {
     if (!m_akisBaglantilari.empty()) {
         std::unique_ptr<Baglanti> b = std::move(m_akisBaglantilari.back());
         m_akisBaglantilari.pop_back();
+        b->m_oturumNo = m_oturumNo;
         return b;
     }
     auto b = std::make_unique<Baglanti>(m_ayarlar);
     b->ac();
+    b->m_oturumNo = m_oturumNo;
     return b;
 }
 

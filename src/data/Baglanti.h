@@ -46,6 +46,12 @@ public:
     void islemGeriAl(); // never throws: it runs on error paths
     bool islemde() const { return m_islemDerinligi > 0; }
 
+    // The login this connection works for (tb_oturum.oturum_id; 0: nobody logged in), as a
+    // server's session context: procedures that answer per user look the user up by it
+    // instead of trusting what the caller says. Borrowed stream connections share it.
+    qint64 oturumNo() const { return m_oturumNo; }
+    void setOturumNo(qint64 no);
+
     // Time-out of the statements that follow, in seconds; 0 restores the connection's own.
     // PostgreSQL: statement_timeout; SQLite: how long to wait for a locked database.
     void zamanAsimiAyarla(int sn);
@@ -79,5 +85,6 @@ private:
     QSqlDatabase m_db;
     int m_islemDerinligi = 0;
     int m_zamanAsimiSn = 0;
+    qint64 m_oturumNo = 0;
     std::vector<std::unique_ptr<Baglanti>> m_akisBaglantilari; // handed back, open, idle
 };

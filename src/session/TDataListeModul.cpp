@@ -92,6 +92,12 @@ void TDataListeModul::KontrolDurdur()
     m_varlik->kes();
 }
 
+void TDataListeModul::setBaglantiId(int id)
+{
+    m_baglantiId = id;
+    m_dbSirket->setOturumNo(id);
+}
+
 void TDataListeModul::OturumuTazele()
 {
     if (m_baglantiId <= 0)
@@ -209,7 +215,7 @@ int TDataListeModul::KullaniciGirisTest(const QString &kod, const QString &sifre
     const int sonuc = sp.deger("SONUC").toInt();
     // The profile is taken only once the password matched.
     if (sonuc != Basarili && sonuc != TanimEksik) {
-        m_baglantiId = 0;
+        setBaglantiId(0);
         return sonuc;
     }
     u.CariPlasiyerKodu = sp.deger("PLSKODU").toString();
@@ -217,7 +223,7 @@ int TDataListeModul::KullaniciGirisTest(const QString &kod, const QString &sifre
     u.FYedek = sp.deger("FYEDEK").toDouble();
     u.SYedek = sp.deger("SYEDEK").toString();
     u.IadeYetki = sp.deger("IADEYETKI").toString();
-    m_baglantiId = sp.deger("BAGLANTIID").toInt();
+    setBaglantiId(sp.deger("BAGLANTIID").toInt());
     if (!plasiyer) {
         u.KullaniciTipi = KullaniciTuru::Musteri;
         u.Durumu = sp.deger("CARIDURUM").toString();

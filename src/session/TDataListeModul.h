@@ -87,8 +87,9 @@ public:
     QTimer *tmrOturum() const { return m_tmrOturum; }
 
     // The login's number (tb_oturum); set by the login, or by a session carried on elsewhere.
+    // dbSirket carries it too, so that the procedures know who asks.
     int baglantiId() const { return m_baglantiId; }
-    void setBaglantiId(int id) { m_baglantiId = id; }
+    void setBaglantiId(int id);
     const CariYetkileri &yetkiler() const { return m_yetkiler; }
 
     // The settings of the application database connection, for any application name. Throws

@@ -20,3 +20,4 @@ void kabukSahneleriniEkle(GezintiBaglantisi baglanti);
 void urunDetaySahneleriniEkle(GezintiBaglantisi baglanti, const QString &katalogKlasoru);
 // The equivalence and complementary maintenance windows, the supplier list.
 void muadilSahneleriniEkle(GezintiBaglantisi baglanti);
+void stokHareketSahneleriniEkle(GezintiBaglantisi baglanti);

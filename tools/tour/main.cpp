@@ -47,5 +47,6 @@ int main(int argc, char **argv)
     urunDetaySahneleriniEkle(gezintiVeritabani, QStringLiteral(DORVEX_KATALOG_SAYFALARI));
     kabukSahneleriniEkle(gezintiVeritabani);
     muadilSahneleriniEkle(gezintiVeritabani);
+    stokHareketSahneleriniEkle(gezintiVeritabani);
     return Gezinti::calistir(komut.positionalArguments().constFirst()) == 0 ? 0 : 1;
 }

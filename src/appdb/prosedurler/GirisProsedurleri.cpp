@@ -1,5 +1,7 @@
 #include "appdb/prosedurler/GirisProsedurleri.h"
 
+#include "appdb/prosedurler/OturumSahibi.h"
+
 #include "data/Baglanti.h"
 #include "data/Prosedur.h"
 
@@ -13,24 +15,6 @@ namespace {
 // Login answers; the client maps them to its messages. No row at all means the terminal
 // is not set up (the client's code 8).
 enum Sonuc { Basarili = 0, TanimEksik = 2, SifreYanlis = 7 };
-
-QString tirnakla(const QString &metin)
-{
-    return "'" + QString(metin).replace("'", "''") + "'";
-}
-
-// The customers a representative may pick, as a condition over CARI_KOD that the client
-// appends to its customer lookups. Management sees every customer.
-QString plasiyerKisiti(const QSqlRecord &plasiyer)
-{
-    const QVariant tanimli = plasiyer.value("PLSKISIT");
-    if (!tanimli.isNull())
-        return tanimli.toString();
-    if (plasiyer.value("KULLANICITIPI").toInt() == 2)
-        return QString();
-    return "AND CARI_KOD IN (SELECT cari_kod FROM tb_carisabit WHERE PLASIYER_KODU = "
-           + tirnakla(plasiyer.value("PLASIYER_KODU").toString()) + ")";
-}
 
 // The one profile row of the login answer, with every column the client reads.
 struct Profil
