@@ -5,9 +5,96 @@
 #include "data/MotorLehcesi.h"
 #include "data/Prosedur.h"
 
+#include <QSqlQuery>
 #include <QStringList>
 
 namespace {
+
+// A narrow quick text (a code, a text nothing holds) would scan the whole catalogue in code
+// order to find its few rows; the engine's text index finds them instead, and only they are
+// sorted. A broad one keeps the scan, which fills the first screen early. Every row is still
+// checked against every word on ARAMA_ANAHTARI, so an index only has to give a superset.
+
+// Trigram indexes need three characters; a shorter word is left to the check.
+constexpr int enKisaKelime = 3;
+// Up to this many candidates, gathering and sorting them is quicker to the first rows than
+// the scan; SQLite stops counting here.
+constexpr int toplamaSiniri = 5000;
+
+// LIKE '%text%' with '\' escaping the pattern characters.
+QString desen(const QString &metin)
+{
+    QString s;
+    for (const QChar c : metin) {
+        if (c == u'\\' || c == u'%' || c == u'_')
+            s.append(u'\\');
+        s.append(c);
+    }
+    return QLatin1Char('%') + s + QLatin1Char('%');
+}
+
+// How the words of a quick text reach an engine's text index.
+class HizliAdaylar
+{
+public:
+    virtual ~HizliAdaylar() = default;
+    static const HizliAdaylar &icin(Motor motor);
+
+    // A condition on the product s that holds for (at least) every product whose
+    // ARAMA_ANAHTARI holds all the words (folded, enKisaKelime characters or more), or
+    // empty when the scan is the quicker way.
+    virtual QString kosul(ProsedurBaglami &b, const QStringList &kelimeler, QVariantMap &degerler) const = 0;
+};
+
+// SQLite: the FTS5 trigram table ix_stoksabit_arama (case-sensitive over folded keys, so a
+// phrase matches exactly where the key holds it). Its MATCH stops at a LIMIT: counting a
+// broad text costs toplamaSiniri rows at most, and the rowids of a narrow one come along.
+class SqliteHizliAdaylar final : public HizliAdaylar
+{
+public:
+    QString kosul(ProsedurBaglami &b, const QStringList &kelimeler, QVariantMap &degerler) const override
+    {
+        QStringList ifadeler;
+        for (const QString &k : kelimeler) {
+            QString s = k;
+            s.replace(QLatin1Char('"'), QLatin1String("\"\""));
+            ifadeler << QStringLiteral("ARAMA_ANAHTARI : \"%1\"").arg(s);
+        }
+        QSqlQuery q = b.calistir(QStringLiteral("SELECT COUNT(*), json_group_array(rowid) FROM (SELECT rowid FROM"
+                                                " ix_stoksabit_arama WHERE ix_stoksabit_arama MATCH :HIZLI_FTS LIMIT %1) x")
+                                     .arg(toplamaSiniri),
+                                 {{QStringLiteral("HIZLI_FTS"), ifadeler.join(QStringLiteral(" AND "))}});
+        if (!q.next() || q.value(0).toInt() >= toplamaSiniri)
+            return {};
+        degerler.insert(QStringLiteral("HIZLI_ADAY"), q.value(1).toString());
+        return QStringLiteral("s.rowid IN (SELECT value FROM json_each(:HIZLI_ADAY))");
+    }
+};
+
+// PostgreSQL: the pg_trgm index of ARAMA_ANAHTARI serves LIKE '%word%' (not the strpos of
+// the check); with the patterns in the statement the planner weighs the index against the
+// scan in code order by its own statistics.
+class PostgresHizliAdaylar final : public HizliAdaylar
+{
+public:
+    QString kosul(ProsedurBaglami &, const QStringList &kelimeler, QVariantMap &degerler) const override
+    {
+        QStringList kosullar;
+        for (int i = 0; i < kelimeler.size(); ++i) {
+            const QString ad = QStringLiteral("HIZLI_DESEN%1").arg(i);
+            kosullar << QStringLiteral("s.ARAMA_ANAHTARI LIKE :%1 ESCAPE '\\'").arg(ad);
+            degerler.insert(ad, desen(kelimeler.at(i)));
+        }
+        return kosullar.join(QStringLiteral(" AND "));
+    }
+};
+
+const HizliAdaylar &HizliAdaylar::icin(Motor motor)
+{
+    static SqliteHizliAdaylar sqlite;
+    static PostgresHizliAdaylar postgresql;
+    return motoraGore<const HizliAdaylar>(motor, sqlite, postgresql);
+}
 
 void qp_HizliStok(ProsedurBaglami &b)
 {
@@ -16,10 +103,18 @@ void qp_HizliStok(ProsedurBaglami &b)
     QVariantMap degerler;
 
     const QStringList kelimeler = engChange(b.girdi(QStringLiteral("METIN")).toString()).split(u' ', Qt::SkipEmptyParts);
+    QStringList indekslenir;
     for (int i = 0; i < kelimeler.size(); ++i) {
         const QString ad = QStringLiteral("HIZLI_K%1").arg(i);
         kosullar << l.icerir(QStringLiteral("s.ARAMA_ANAHTARI"), QLatin1Char(':') + ad);
         degerler.insert(ad, kelimeler.at(i));
+        if (kelimeler.at(i).toUcs4().size() >= enKisaKelime)
+            indekslenir << kelimeler.at(i);
+    }
+    if (!indekslenir.isEmpty()) {
+        const QString aday = HizliAdaylar::icin(b.baglanti().motor()).kosul(b, indekslenir, degerler);
+        if (!aday.isEmpty())
+            kosullar.prepend(aday);
     }
     const QString marka = b.girdi(QStringLiteral("MARKA")).toString();
     if (!marka.isEmpty()) {
