@@ -19,7 +19,7 @@ namespace {
 constexpr int enKisaKelime = 3;
 // Up to this many candidates, gathering and sorting them is quicker to the first rows than
 // the scan; SQLite stops counting here.
-constexpr int toplamaSiniri = 5000;
+constexpr int toplamaSiniri = 2000;
 
 // LIKE '%text%' with '\' escaping the pattern characters.
 QString desen(const QString &metin)
@@ -48,7 +48,8 @@ public:
 
 // SQLite: the FTS5 trigram table ix_stoksabit_arama (case-sensitive over folded keys, so a
 // phrase matches exactly where the key holds it). Its MATCH stops at a LIMIT: counting a
-// broad text costs toplamaSiniri rows at most, and the rowids of a narrow one come along.
+// broad text costs toplamaSiniri rows at most; a narrow one is looked up again in the
+// statement, which costs as little.
 class SqliteHizliAdaylar final : public HizliAdaylar
 {
 public:
@@ -60,14 +61,15 @@ public:
             s.replace(QLatin1Char('"'), QLatin1String("\"\""));
             ifadeler << QStringLiteral("ARAMA_ANAHTARI : \"%1\"").arg(s);
         }
-        QSqlQuery q = b.calistir(QStringLiteral("SELECT COUNT(*), json_group_array(rowid) FROM (SELECT rowid FROM"
-                                                " ix_stoksabit_arama WHERE ix_stoksabit_arama MATCH :HIZLI_FTS LIMIT %1) x")
+        const QString fts = ifadeler.join(QStringLiteral(" AND "));
+        QSqlQuery q = b.calistir(QStringLiteral("SELECT COUNT(*) FROM (SELECT rowid FROM ix_stoksabit_arama"
+                                                " WHERE ix_stoksabit_arama MATCH :HIZLI_FTS LIMIT %1) x")
                                      .arg(toplamaSiniri),
-                                 {{QStringLiteral("HIZLI_FTS"), ifadeler.join(QStringLiteral(" AND "))}});
+                                 {{QStringLiteral("HIZLI_FTS"), fts}});
         if (!q.next() || q.value(0).toInt() >= toplamaSiniri)
             return {};
-        degerler.insert(QStringLiteral("HIZLI_ADAY"), q.value(1).toString());
-        return QStringLiteral("s.rowid IN (SELECT value FROM json_each(:HIZLI_ADAY))");
+        degerler.insert(QStringLiteral("HIZLI_FTS"), fts);
+        return QStringLiteral("s.rowid IN (SELECT rowid FROM ix_stoksabit_arama WHERE ix_stoksabit_arama MATCH :HIZLI_FTS)");
     }
 };
 
