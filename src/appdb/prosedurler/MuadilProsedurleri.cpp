@@ -18,8 +18,10 @@ namespace {
 // Trigram indexes need three characters; a shorter word is left to the check.
 constexpr int enKisaKelime = 3;
 // Up to this many candidates, gathering and sorting them is quicker to the first rows than
-// the scan; SQLite stops counting here.
-constexpr int toplamaSiniri = 2000;
+// the scan, whose cost depends on where in code order the matches lie (a code fragment's
+// matches sit together under one brand prefix: some thousand of them cost the scan a
+// quarter of a second, their sort some tens of ms). SQLite stops counting here.
+constexpr int toplamaSiniri = 15000;
 
 // LIKE '%text%' with '\' escaping the pattern characters.
 QString desen(const QString &metin)
