@@ -21,7 +21,8 @@
 
 namespace {
 
-// A broad word, a product's code, and a text nothing holds (the whole catalogue is scanned).
+// A broad word, two broad words, a product's code, a code fragment whose few thousand matches
+// sit together in code order, and a text nothing holds.
 QStringList aramaMetinleri()
 {
     QFile dosya(qEnvironmentVariable("DORVEX_BENCH_MUADIL_METINLERI"));
@@ -32,7 +33,8 @@ QStringList aramaMetinleri()
                 metinler << QString::fromUtf8(satir.trimmed());
         return metinler;
     }
-    return {QStringLiteral("FREN"), QStringLiteral("GDB008051"), QStringLiteral("QQQX")};
+    return {QStringLiteral("FREN"), QStringLiteral("FREN BALATA"), QStringLiteral("GDB008051"), QStringLiteral("GDB1"),
+            QStringLiteral("QQQX")};
 }
 
 struct UrunDetayOrtami
