@@ -76,20 +76,36 @@ public:
 };
 
 // PostgreSQL: the pg_trgm index of ARAMA_ANAHTARI serves LIKE '%word%' (not the strpos of
-// the check); with the patterns in the statement the planner weighs the index against the
-// scan in code order by its own statistics.
+// the check). The window reads through a cursor, whose fast-start planning walks the code
+// index and filters with the patterns: seconds for a text whose matches lie far down the
+// code order. So the matches are counted first, as on SQLite (a broad text stops at
+// toplamaSiniri): a broad text keeps the walk without the patterns, a narrow one has the
+// cursor planned for its whole result, which takes the index and sorts the few rows.
 class PostgresHizliAdaylar final : public HizliAdaylar
 {
 public:
-    QString kosul(ProsedurBaglami &, const QStringList &kelimeler, QVariantMap &degerler) const override
+    QString kosul(ProsedurBaglami &b, const QStringList &kelimeler, QVariantMap &degerler) const override
     {
         QStringList kosullar;
+        QVariantMap desenler;
         for (int i = 0; i < kelimeler.size(); ++i) {
             const QString ad = QStringLiteral("HIZLI_DESEN%1").arg(i);
             kosullar << QStringLiteral("s.ARAMA_ANAHTARI LIKE :%1 ESCAPE '\\'").arg(ad);
-            degerler.insert(ad, desen(kelimeler.at(i)));
+            desenler.insert(ad, desen(kelimeler.at(i)));
         }
-        return kosullar.join(QStringLiteral(" AND "));
+        const QString kosul = kosullar.join(QStringLiteral(" AND "));
+        QSqlQuery q = b.calistir(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM TB_STOKSABIT s WHERE %1 LIMIT %2) x")
+                                     .arg(kosul)
+                                     .arg(toplamaSiniri),
+                                 desenler);
+        if (!q.next() || q.value(0).toInt() >= toplamaSiniri)
+            return {};
+        // Outside a cursor's transaction the setting would outlive the statement; a plain
+        // read is planned for its whole result anyway.
+        if (b.baglanti().islemde())
+            b.calistir(QStringLiteral("SET LOCAL cursor_tuple_fraction = 1"));
+        degerler.insert(desenler);
+        return kosul;
     }
 };
 
