@@ -1,6 +1,7 @@
 #include "WebGorunum.h"
 
 #include <QUrl>
+#include <QWebEnginePage>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
@@ -19,7 +20,8 @@ void WebGorunum::yenile()
 {
     std::fenv_t programOrtami;
     std::feholdexcept(&programOrtami);
-    m_gorunum->reload();
+    // From the server, not the cache: "Sayfayı Yenile" is asked for when the page changed.
+    m_gorunum->triggerPageAction(QWebEnginePage::ReloadAndBypassCache);
     std::fesetenv(&programOrtami);
 }
 

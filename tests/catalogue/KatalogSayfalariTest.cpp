@@ -111,6 +111,7 @@ TEST_P(KatalogSayfalariTest, DistributorsCatalogueLoadsOncePerLoginAndReloadsOnR
     const std::optional<bool> acildi = yuklenince(sayfa.web(), [&] { sayfa.show(); });
     ASSERT_TRUE(acildi.has_value());
     EXPECT_TRUE(*acildi);
+    kosulBekle([&] { return sayfa.web()->gorunum()->title() == "Dorvex Katalog"; }, 5000);
     EXPECT_EQ(sayfa.web()->gorunum()->title(), "Dorvex Katalog");
 
     // Shown again later: the page stays where the user took it.
@@ -123,6 +124,8 @@ TEST_P(KatalogSayfalariTest, DistributorsCatalogueLoadsOncePerLoginAndReloadsOnR
     const std::optional<bool> yenilendi =
         yuklenince(sayfa.web(), [&] { sayfa.findChild<QPushButton *>("btnTeccatRefresh")->click(); });
     ASSERT_TRUE(yenilendi.has_value());
+    // The title follows the load's end on its own signal; give it the moment it takes.
+    kosulBekle([&] { return sayfa.web()->gorunum()->title() == "Dorvex Katalog Yeni"; }, 5000);
     EXPECT_EQ(sayfa.web()->gorunum()->title(), "Dorvex Katalog Yeni");
 }
 
