@@ -67,3 +67,14 @@ QString katlamaHedefHarfleri()
             s.append(QChar(k.yerine));
     return s;
 }
+
+QString icerenDesen(const QString &metin)
+{
+    QString s;
+    for (const QChar c : metin) {
+        if (c == u'\\' || c == u'%' || c == u'_')
+            s.append(u'\\');
+        s.append(c);
+    }
+    return QLatin1Char('%') + s + QLatin1Char('%');
+}

@@ -13,3 +13,7 @@ QString engChange(const QString &metin);
 // i-th letter of hedef; letters of kaynak beyond hedef's length are dropped.
 QString katlamaKaynakHarfleri();
 QString katlamaHedefHarfleri();
+
+// The pattern of LIKE '%metin%' ... ESCAPE '\': metin is found literally, its '\', '%'
+// and '_' escaped.
+QString icerenDesen(const QString &metin);

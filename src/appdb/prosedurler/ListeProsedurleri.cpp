@@ -118,18 +118,6 @@ QString ifade(const QString &metin)
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
 
-// LIKE '%text%' with '\' escaping the pattern characters.
-QString desen(const QString &metin)
-{
-    QString s;
-    for (const QChar c : metin) {
-        if (c == u'\\' || c == u'%' || c == u'_')
-            s.append(u'\\');
-        s.append(c);
-    }
-    return QLatin1Char('%') + s + QLatin1Char('%');
-}
-
 // How an engine's text index counts and gathers the products a search may match: FTS5
 // trigram tables on SQLite, pg_trgm on PostgreSQL. The counts decide which way a search
 // goes (see above); a set is a SELECT of the keys of a superset of the matches
@@ -336,7 +324,7 @@ public:
             k.dogrudan = u[2 * i] > 0 ? u[2 * i] : kelimeSay({&k});
             if (k.kod.isEmpty())
                 continue;
-            const QVariantMap d{{QStringLiteral("SAY_DESEN"), desen(k.kod)}};
+            const QVariantMap d{{QStringLiteral("SAY_DESEN"), icerenDesen(k.kod)}};
             k.kodda = u[2 * i + 1] > 0 || k.dogrudan == 0
                           ? u[2 * i + 1]
                           : tam(QStringLiteral("TB_STOKSABIT"), QStringLiteral("a.KOD_ANAHTARI LIKE :SAY_DESEN ESCAPE '\\'"), d);
@@ -354,7 +342,7 @@ public:
         for (const Kelime *k : kelimeler)
             kosullar << kelimeDeseni(QStringLiteral("a"), *k, [&](const QString &m) {
                 const QString ad = QStringLiteral("SAY_DESEN%1").arg(p.size());
-                p.insert(ad, desen(m));
+                p.insert(ad, icerenDesen(m));
                 return QLatin1Char(':') + ad;
             });
         return tam(QStringLiteral("TB_STOKSABIT"), kosullar.join(QStringLiteral(" AND ")), p);
@@ -364,14 +352,14 @@ public:
     {
         return ornekteSay(QStringLiteral("TB_STOKSABIT"), QStringLiteral("CHARINDEX(:SAY_KOD, a.KOD_ANAHTARI) > 0"),
                           QStringLiteral("a.KOD_ANAHTARI LIKE :SAY_DESEN ESCAPE '\\'"),
-                          {{QStringLiteral("SAY_KOD"), kod}, {QStringLiteral("SAY_DESEN"), desen(kod)}});
+                          {{QStringLiteral("SAY_KOD"), kod}, {QStringLiteral("SAY_DESEN"), icerenDesen(kod)}});
     }
 
     int oemSay(const QString &kod) override
     {
         return ornekteSay(QStringLiteral("tb_stokoem"), QStringLiteral("CHARINDEX(:SAY_KOD, a.OEM_ANAHTARI) > 0"),
                           QStringLiteral("a.OEM_ANAHTARI LIKE :SAY_DESEN ESCAPE '\\'"),
-                          {{QStringLiteral("SAY_KOD"), kod}, {QStringLiteral("SAY_DESEN"), desen(kod)}});
+                          {{QStringLiteral("SAY_KOD"), kod}, {QStringLiteral("SAY_DESEN"), icerenDesen(kod)}});
     }
 
     QString kelimeKumesi(const QList<const Kelime *> &kelimeler) const override
@@ -426,7 +414,7 @@ private:
         return s;
     }
 
-    QString desenYeri(const QString &metin) const { return m_d.ekle(QStringLiteral("ARAMA_DESEN"), desen(metin)); }
+    QString desenYeri(const QString &metin) const { return m_d.ekle(QStringLiteral("ARAMA_DESEN"), icerenDesen(metin)); }
 
     // The key holds any of the codes, as LIKE for pg_trgm.
     QString kodDesenleri(const QString &anahtar, const QStringList &kodlar) const

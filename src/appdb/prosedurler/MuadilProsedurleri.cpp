@@ -23,18 +23,6 @@ constexpr int enKisaKelime = 3;
 // quarter of a second, their sort some tens of ms). SQLite stops counting here.
 constexpr int toplamaSiniri = 15000;
 
-// LIKE '%text%' with '\' escaping the pattern characters.
-QString desen(const QString &metin)
-{
-    QString s;
-    for (const QChar c : metin) {
-        if (c == u'\\' || c == u'%' || c == u'_')
-            s.append(u'\\');
-        s.append(c);
-    }
-    return QLatin1Char('%') + s + QLatin1Char('%');
-}
-
 // How the words of a quick text reach an engine's text index.
 class HizliAdaylar
 {
@@ -91,7 +79,7 @@ public:
         for (int i = 0; i < kelimeler.size(); ++i) {
             const QString ad = QStringLiteral("HIZLI_DESEN%1").arg(i);
             kosullar << QStringLiteral("s.ARAMA_ANAHTARI LIKE :%1 ESCAPE '\\'").arg(ad);
-            desenler.insert(ad, desen(kelimeler.at(i)));
+            desenler.insert(ad, icerenDesen(kelimeler.at(i)));
         }
         const QString kosul = kosullar.join(QStringLiteral(" AND "));
         QSqlQuery q = b.calistir(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM TB_STOKSABIT s WHERE %1 LIMIT %2) x")
