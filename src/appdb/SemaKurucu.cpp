@@ -199,6 +199,19 @@ void surum4Uygulama(SemaIslemi &islem)
         islem.calistir(islem.ddl().indeks(*stok, i));
 }
 
+// Version 5: the product card's cash-discount limit and warning text.
+void surum5Erp(SemaIslemi &)
+{
+}
+
+void surum5Uygulama(SemaIslemi &islem)
+{
+    const QList<sema::Tablo> tablolar = sema::uygulamaTablolari();
+    const sema::Tablo *stok = sema::tabloBul(tablolar, QStringLiteral("TB_STOKSABIT"));
+    for (const sema::Kolon &k : sema::stokKartiSiparisKolonlari())
+        islem.calistir(islem.ddl().kolonEkle(*stok, k));
+}
+
 // The steps in version order. A later version appends a step; a step is never changed once
 // released, since databases out there already carry it.
 const QList<SemaAdimi> &adimlar()
@@ -208,6 +221,7 @@ const QList<SemaAdimi> &adimlar()
         {2, QStringLiteral("Açık oturumlar görünümü"), surum2Erp, surum2Uygulama},
         {3, QStringLiteral("Açık oturumlar: son görülenler"), surum3Erp, surum3Uygulama},
         {4, QStringLiteral("Ürün kartı kolonlarına göre sıralama indeksleri"), surum4Erp, surum4Uygulama},
+        {5, QStringLiteral("Ürün kartı: cep iskontosu sınırı ve uyarı metni"), surum5Erp, surum5Uygulama},
     };
     return liste;
 }

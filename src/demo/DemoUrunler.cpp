@@ -25,6 +25,7 @@ namespace {
 constexpr quint64 tohumSlot = 0x534C4F54ULL;
 constexpr quint64 tohumUrunDetay = 0x55524E44ULL;
 constexpr quint64 tohumKosul = 0x4B4F53ULL;
+constexpr quint64 tohumSiparisKarti = 0x5349504BULL;
 constexpr qint64 dolarKurus = 3415;
 constexpr qint64 euroKurus = 3602;
 
@@ -216,6 +217,7 @@ public:
             m_modelAgirlik << araclar[size_t(m.marka)].agirlik * 120 / ayni;
         }
         m_resimOrani = b.buyuk() ? 5 : 300; // per mille
+        m_uyariOrani = b.buyuk() ? 3 : 30;  // per mille
         b.urunler.reserve(size_t(b.olcu().urun));
 
         m_stsabit = b.yazici(QStringLiteral("TB_STOKSABIT"),
@@ -224,7 +226,7 @@ public:
                               "SATIS_FIAT2", "SATIS_FIAT3", "ALIS_FIAT1", "DOVIZ_TIPI", "DOVIZ_FIAT",
                               "FIYAT_DEGISIM_ZAMANI", "MUADILID", "ONCEKI_KOD", "RAF_KODU", "ASGARI_STOK", "AZAMI_STOK",
                               "YENI", "FABRIKA_STOK", "TEDARIKCI_ACIKLAMA", "RESIM_VAR", "PUAN", "ARAC_MARKA", "AKTIF",
-                              "KAYIT_ZAMANI"});
+                              "KAYIT_ZAMANI", "ISKONTO_KISIT", "UYARI"});
         m_erp = b.yazici(QStringLiteral("TBLSTSABIT"),
                          {"STOK_KODU", "STOK_ADI", "URETICI_KODU", "GRUP_KODU", "KOD_1", "KOD_2", "KOD_3", "KULL1S",
                           "OLCU_BR1", "OLCU_BR2", "PAYDA_1", "KDV_ORANI", "SATIS_FIAT1", "SATIS_FIAT2", "SATIS_FIAT3",
@@ -445,6 +447,11 @@ private:
         const double fiat2 = DemoBaglam::tutar(oran(u.listeKurus, 95));
         const double fiat3 = DemoBaglam::tutar(oran(u.listeKurus, 90));
         const double alis = DemoBaglam::tutar(u.alisKurus);
+        // The ordering figures of the card come from a stream of their own, so that the rest
+        // of the world stays as it was before the card had them.
+        DemoRastgele kart(DemoRastgele::turet(tohumSiparisKarti, quint64(i)));
+        const int iskontoKisit = kart.yuzde(35) ? 5 * kart.aralik(1, 4) : 0;
+        const QVariant uyari = kart.binde(m_uyariOrani) ? QVariant(kart.sec(siparisUyarilari())) : QVariant();
 
         m_stsabit->ekle({u.kod,
                          ad,
@@ -479,7 +486,9 @@ private:
                          r.yuzde(10) ? double(r.aralik(1, 20)) : 0.0,
                          aracMarkasi.isEmpty() ? QVariant() : QVariant(aracMarkasi),
                          aktif,
-                         kayit});
+                         kayit,
+                         iskontoKisit,
+                         uyari});
         m_erp->ekle({u.kod, ad, uretici, markaAdi.left(20), kategori1, kategori2, kategori3, raf,
                      QString::fromUtf8(t.birim), birim2, double(t.koli), double(u.kdv), liste, fiat2, fiat3, alis,
                      marka.doviz, double(u.asgari), double(u.asgari * 6), 0, kayit});
@@ -513,6 +522,16 @@ private:
         m_b.ilerle(i, m_b.olcu().urun);
     }
 
+    static const QStringList &siparisUyarilari()
+    {
+        static const QStringList l{
+            QStringLiteral("Bu ürün yalnızca orijinal montaj setiyle birlikte kullanılmalıdır. Devam etmek istiyor musunuz?"),
+            QStringLiteral("Ürünün model yılı uyumunu şasi numarasından kontrol ediniz. Sepete eklensin mi?"),
+            QStringLiteral("Bu üründe iade kabul edilmemektedir. Sipariş vermek istiyor musunuz?"),
+            QStringLiteral("Ürün çift olarak takılmalıdır; miktarı buna göre giriniz. Devam edilsin mi?")};
+        return l;
+    }
+
     static const QStringList &tedarikciAciklamalari()
     {
         static const QStringList l{
@@ -528,6 +547,7 @@ private:
     std::vector<qint64> m_markaSayac;
     QList<int> m_turAgirlik, m_modelAgirlik;
     int m_resimOrani = 0;
+    int m_uyariOrani = 0;
     int m_muadilGrup = 0;
     QHash<int, QByteArray> m_resimler;
     QHash<int, std::pair<QByteArray, QByteArray>> m_ekResimler; // JPG close-up, PNG mirrored

@@ -114,14 +114,16 @@ TEST_P(SemaKurucuTest, BirinciSurumdekiVeritabaniYeniKurulumlaAyniSemayaYukselti
 {
     SemaKurucu::kur(baglanti());
     const QStringList guncel = semaGoruntusu();
-    // The database as version 1 left it: no session view, no ordering indexes, version 1 in
-    // both parts.
+    // The database as version 1 left it: no session view, no ordering indexes, no product-card
+    // discount limit or warning, version 1 in both parts.
     const QString uygulama = motor() == Motor::SQLite ? QStringLiteral("main") : QStringLiteral("public");
     for (const QString &sema : {uygulama, QStringLiteral("netsis")})
         Sorgu(baglanti(), QStringLiteral("DELETE FROM %1.tb_sema_surumu WHERE SURUM > 1").arg(sema)).calistir();
     Sorgu(baglanti(), QStringLiteral("DROP VIEW VW_ACIK_OTURUM")).calistir();
     for (const sema::Indeks &i : sema::stokSiralamaIndeksleri())
         Sorgu(baglanti(), QStringLiteral("DROP INDEX %1").arg(i.ad)).calistir();
+    for (const sema::Kolon &k : sema::stokKartiSiparisKolonlari())
+        Sorgu(baglanti(), QStringLiteral("ALTER TABLE TB_STOKSABIT DROP COLUMN %1").arg(k.ad)).calistir();
     ASSERT_EQ(SemaKurucu::uygulamaSurumu(baglanti()), 1);
     ASSERT_EQ(SemaKurucu::erpSurumu(baglanti()), 1);
 

@@ -128,14 +128,14 @@ QString stoklar(const Urunler &urunler)
 namespace {
 
 // One product for one customer, as the add-to-basket dialog needs it; no row for an
-// unknown product. The product card has no cash-discount limit and no warning text yet:
-// KISIT is 0 (no cash discount offered) and UYARI empty (no question asked).
+// unknown product. KISIT is the card's cash-discount limit (0: none offered), UYARI its
+// question (empty: none asked).
 void qp_StokBilgiGetir(ProsedurBaglami &b)
 {
     const QString urun = QStringLiteral("s.STOK_KODU = :STOK_KODU");
     b.sonuc(QStringLiteral("SELECT f.LISTE_FIAT, f.NETMALIYET, f.KDVNETMALIYET, d.STOK_DURUM, d.STOK_DURUM1,"
-                           " d.STOK_DURUM2, d.TSTOKDURUM, s.STOK_ADI, s.BR1_PAYDA, 0 AS KISIT, s.OLCU_BR1, s.BR2_PAYDA,"
-                           " s.RESIM_VAR AS IMG, CAST('' AS VARCHAR(200)) AS UYARI\n"
+                           " d.STOK_DURUM2, d.TSTOKDURUM, s.STOK_ADI, s.BR1_PAYDA, s.ISKONTO_KISIT AS KISIT, s.OLCU_BR1,"
+                           " s.BR2_PAYDA, s.RESIM_VAR AS IMG, COALESCE(s.UYARI, '') AS UYARI\n"
                            "FROM TB_STOKSABIT s JOIN (%1) f ON f.STOK_KODU = s.STOK_KODU\n"
                            " JOIN (%2) d ON d.STOK_KODU = s.STOK_KODU\n"
                            "WHERE s.STOK_KODU = :STOK_KODU")

@@ -88,6 +88,11 @@ QList<Indeks> stokSiralamaIndeksleri()
             indeks("ix_stoksabit_puan_sira", QStringLiteral("PUAN"))};
 }
 
+QList<Kolon> stokKartiSiparisKolonlari()
+{
+    return {tamsayi("ISKONTO_KISIT").zorunlu().varsayilanDeger(0), metin("UYARI", 200)};
+}
+
 QList<Tablo> stokTablolari()
 {
     QList<Tablo> tablolar{stokSabit()};

@@ -13,6 +13,10 @@ QList<Tablo> stokTablolari();      // product master, brands, categories, vehicl
 // Indexes of TB_STOKSABIT for ordering a broad search by a product-card column without a
 // sort (schema version 4): an expression and STOK_KODU each.
 QList<Indeks> stokSiralamaIndeksleri();
+// Columns of TB_STOKSABIT that the add-to-basket dialog reads (schema version 5): the highest
+// cash discount a representative may give on the product (ISKONTO_KISIT, percent, 0: none
+// offered) and the question asked before the product is put into a basket (UYARI).
+QList<Kolon> stokKartiSiparisKolonlari();
 QList<Tablo> siparisTablolari();   // basket, orders, balance operations, shipping types
 QList<Tablo> pazarlamaTablolari(); // banners, pop-ups, ticker, notices, requests
 QList<Tablo> finansTablolari();    // card payments, returns, bank accounts, points
