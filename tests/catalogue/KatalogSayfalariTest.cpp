@@ -1,4 +1,4 @@
-#include "appdb/DemoDunyaliMotorTesti.h"
+#include "session/OturumluTest.h"
 #include "PencereSurucu.h"
 #include "YerelWebSunucusu.h"
 #include "catalogue/KatalogSayfalari.h"
@@ -18,31 +18,16 @@
 namespace {
 
 // The catalogue pages against pages of a web server of their own on loopback.
-class KatalogSayfalariTest : public DemoDunyaliMotorTesti
+class KatalogSayfalariTest : public OturumluTest
 {
 protected:
     void SetUp() override
     {
-        DemoDunyaliMotorTesti::SetUp();
+        OturumluTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         if (!m_sunucu.calisiyor())
             GTEST_SKIP() << "python3 http.server could not be started";
-        m_oturum = std::make_unique<Oturum>(baglanti().ayarlar());
-        m_oturum->dbSirket().ac();
-    }
-    void TearDown() override
-    {
-        m_oturum.reset();
-        DemoDunyaliMotorTesti::TearDown();
-    }
-
-    void calistir(const QString &sql, const QVariantMap &p = {})
-    {
-        Sorgu q(baglanti(), sql);
-        for (auto it = p.cbegin(); it != p.cend(); ++it)
-            q.bagla(it.key(), it.value());
-        q.calistir();
     }
     // Waits for the view's next load to end; whether it succeeded.
     static std::optional<bool> yuklenince(WebGorunum *web, const std::function<void()> &eylem)
@@ -55,7 +40,6 @@ protected:
     }
 
     YerelWebSunucusu m_sunucu;
-    std::unique_ptr<Oturum> m_oturum;
 };
 
 TEST_P(KatalogSayfalariTest, ListsTheCataloguesAndOpensTheDoubleClickedOne)

@@ -1,4 +1,4 @@
-#include "appdb/DemoDunyaliMotorTesti.h"
+#include "session/OturumluTest.h"
 #include "catalogue/AramaIzgarasi.h"
 #include "catalogue/AramaPaneli.h"
 #include "catalogue/AramaSayfasi.h"
@@ -21,20 +21,15 @@ namespace {
 
 // The search page's inner page "OEM Numaraları" and its picture command, on the demo world
 // as customer C0001 sees it.
-class OemSayfasiTest : public DemoDunyaliMotorTesti
+class OemSayfasiTest : public OturumluTest
 {
 protected:
     void SetUp() override
     {
-        DemoDunyaliMotorTesti::SetUp();
+        OturumluTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_oturum = std::make_unique<Oturum>(baglanti().ayarlar());
-        m_oturum->dbSirket().ac();
-        m_oturum->kullanici().Plasiyermi = false;
-        m_oturum->kullanici().Aramayapsin = true;
-        m_oturum->kullanici().CariKodu = "C0001";
-        m_oturum->kullanici().KullaniciKodu = "C0001";
+        musteriOturumu(QStringLiteral("C0001"));
         m_sayfa = std::make_unique<AramaSayfasi>(*m_oturum);
         QObject::connect(m_sayfa.get(), &AramaSayfasi::sepeteEkleIstendi,
                          [this](const QString &kod, const QString &kaynak) { m_sepet << kod + "/" + kaynak; });
@@ -49,8 +44,7 @@ protected:
     void TearDown() override
     {
         m_sayfa.reset();
-        m_oturum.reset();
-        DemoDunyaliMotorTesti::TearDown();
+        OturumluTest::TearDown();
     }
 
     QString panel(const char *ad) const { return m_sayfa->findChild<QLabel *>(ad)->text(); }
@@ -70,7 +64,6 @@ protected:
     }
     void oemSayfasiniAc() { m_sayfa->icSayfalar()->setCurrentWidget(m_sayfa->oemSayfasi()); }
 
-    std::unique_ptr<Oturum> m_oturum;
     std::unique_ptr<AramaSayfasi> m_sayfa;
     QStringList m_sepet;
     QStringList m_resim;

@@ -1,5 +1,5 @@
+#include "session/OturumluTest.h"
 #include "PencereSurucu.h"
-#include "appdb/DemoDunyaliMotorTesti.h"
 #include "catalogue/AramaIzgarasi.h"
 #include "catalogue/AramaSayfasi.h"
 #include "catalogue/TFrmStokHareketDetay.h"
@@ -23,16 +23,14 @@
 namespace {
 
 // The movement windows on the small demo world, driven through their named widgets.
-class StokHareketPencereleriTest : public DemoDunyaliMotorTesti
+class StokHareketPencereleriTest : public OturumluTest
 {
 protected:
     void SetUp() override
     {
-        DemoDunyaliMotorTesti::SetUp();
+        OturumluTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_oturum = std::make_unique<Oturum>(baglanti().ayarlar());
-        m_oturum->dbSirket().ac();
         // The product the customer bought most often this year.
         const auto r = satirlar("SELECT STHAR_CARIKOD, STOK_KODU, COUNT(*) AS N FROM TBLSTHAR WHERE STHAR_GCKOD = 'C'"
                                 " AND STHAR_TARIH >= :BAS GROUP BY STHAR_CARIKOD, STOK_KODU ORDER BY N DESC, STOK_KODU",
@@ -41,19 +39,6 @@ protected:
         m_cari = r.first().value(0).toString();
         m_stok = r.first().value(1).toString();
         musteriOl(m_cari);
-    }
-    void TearDown() override
-    {
-        m_oturum.reset();
-        DemoDunyaliMotorTesti::TearDown();
-    }
-
-    void calistir(const QString &sql, const QVariantMap &p = {})
-    {
-        Sorgu q(baglanti(), sql);
-        for (auto it = p.cbegin(); it != p.cend(); ++it)
-            q.bagla(it.key(), it.value());
-        q.calistir();
     }
 
     // A login of the customer (or of the office user DESTEK) with its session row.
@@ -95,7 +80,6 @@ protected:
         return l;
     }
 
-    std::unique_ptr<Oturum> m_oturum;
     QString m_cari, m_stok;
 };
 

@@ -1,4 +1,4 @@
-#include "appdb/DemoDunyaliMotorTesti.h"
+#include "session/OturumluTest.h"
 #include "GeciciProgramKlasoru.h"
 #include "catalogue/TfrmResim.h"
 #include "common/HataGunlugu.h"
@@ -42,16 +42,14 @@ QByteArray ikiKareliGif()
     return QByteArray(gif, sizeof(gif) - 1);
 }
 
-class TfrmResimTest : public DemoDunyaliMotorTesti
+class TfrmResimTest : public OturumluTest
 {
 protected:
     void SetUp() override
     {
-        DemoDunyaliMotorTesti::SetUp();
+        OturumluTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_oturum = std::make_unique<Oturum>(baglanti().ayarlar());
-        m_oturum->dbSirket().ac();
         resimEkle("RSM-1", "a.jpg", resimBaytlari("JPG"));
         resimEkle("RSM-1", "b.png", resimBaytlari("PNG"));
         resimEkle("RSM-1", "c.tif", QByteArray("II*\0", 4));
@@ -60,12 +58,6 @@ protected:
         resimEkle("RSM-4", "bozuk.jpg", QByteArray("\xff\xd8\xff\xe0 bu bir resim degil", 24));
         resimEkle("RSM-4", "sonra.png", resimBaytlari("PNG"));
     }
-    void TearDown() override
-    {
-        m_oturum.reset();
-        DemoDunyaliMotorTesti::TearDown();
-    }
-
     void resimEkle(const QString &kod, const QString &dosya, const QByteArray &bilgi)
     {
         Sorgu q(baglanti(), "INSERT INTO TBLEVRAK (KOD, DOSYAADI, BILGI, SIRA) VALUES (:K, :D, :B, :S)");
@@ -89,7 +81,6 @@ protected:
     }
     static QString kod(const TfrmResim &f) { return f.findChild<QLineEdit *>("edtKod")->text(); }
 
-    std::unique_ptr<Oturum> m_oturum;
     int m_sira = 0;
 };
 

@@ -1,4 +1,4 @@
-#include "appdb/DemoDunyaliMotorTesti.h"
+#include "session/OturumluTest.h"
 #include "catalogue/TfrmStokMuadil.h"
 #include "session/Oturum.h"
 #include "ui/izgara/Izgara.h"
@@ -15,24 +15,21 @@
 
 namespace {
 
-class TfrmStokMuadilTest : public DemoDunyaliMotorTesti
+class TfrmStokMuadilTest : public OturumluTest
 {
 protected:
     void SetUp() override
     {
-        DemoDunyaliMotorTesti::SetUp();
+        OturumluTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_oturum = std::make_unique<Oturum>(baglanti().ayarlar());
-        m_oturum->dbSirket().ac();
         m_pencere = std::make_unique<TfrmStokMuadil>(*m_oturum);
         m_pencere->show();
     }
     void TearDown() override
     {
         m_pencere.reset();
-        m_oturum.reset();
-        DemoDunyaliMotorTesti::TearDown();
+        OturumluTest::TearDown();
     }
     IzgaraModeli *model() const { return m_pencere->izgara()->model(); }
     QTableView *gorunum() const { return m_pencere->izgara()->gorunum(); }
@@ -45,7 +42,6 @@ protected:
     }
     QAction *komut(const char *ad) const { return gorunum()->findChild<QAction *>(ad); }
 
-    std::unique_ptr<Oturum> m_oturum;
     std::unique_ptr<TfrmStokMuadil> m_pencere;
 };
 

@@ -1,4 +1,4 @@
-#include "appdb/DemoDunyaliMotorTesti.h"
+#include "session/OturumluTest.h"
 #include "catalogue/DuzenlemeListesi.h"
 #include "catalogue/TfrmTamamlayici.h"
 #include "session/Oturum.h"
@@ -10,16 +10,14 @@
 
 namespace {
 
-class TfrmTamamlayiciTest : public DemoDunyaliMotorTesti
+class TfrmTamamlayiciTest : public OturumluTest
 {
 protected:
     void SetUp() override
     {
-        DemoDunyaliMotorTesti::SetUp();
+        OturumluTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_oturum = std::make_unique<Oturum>(baglanti().ayarlar());
-        m_oturum->dbSirket().ac();
         m_pencere = std::make_unique<TfrmTamamlayici>(*m_oturum);
         m_pencere->setRehber([this](int tur) {
             m_rehberler << tur;
@@ -30,8 +28,7 @@ protected:
     void TearDown() override
     {
         m_pencere.reset();
-        m_oturum.reset();
-        DemoDunyaliMotorTesti::TearDown();
+        OturumluTest::TearDown();
     }
 
     DuzenlemeListesi *gruplar() const { return m_pencere->gruplar(); }
@@ -51,7 +48,6 @@ protected:
         return satirlar("SELECT STOK_KODU FROM TB_STOKSABIT ORDER BY STOK_KODU").value(sira).value(0).toString();
     }
 
-    std::unique_ptr<Oturum> m_oturum;
     std::unique_ptr<TfrmTamamlayici> m_pencere;
     QList<int> m_rehberler;
     QString m_rehberSonucu;

@@ -23,6 +23,11 @@ constexpr int enKisaKelime = 3;
 // quarter of a second, their sort some tens of ms). SQLite stops counting here.
 constexpr int toplamaSiniri = 15000;
 
+// PostgreSQL looks at the first yoklamaSatiri products in code order before it counts: a
+// text yoklamaEsigi of them hold (the density of toplamaSiniri in a million) is broad.
+constexpr int yoklamaSatiri = 10000;
+constexpr int yoklamaEsigi = 150;
+
 // How the words of a quick text reach an engine's text index.
 class HizliAdaylar
 {
@@ -82,6 +87,17 @@ public:
             desenler.insert(ad, icerenDesen(kelimeler.at(i)));
         }
         const QString kosul = kosullar.join(QStringLiteral(" AND "));
+        // A text the first products in code order hold often is broad whatever its whole
+        // count: the walk fills the first screen among them. Looking at them walks the code
+        // index alone (it holds the key), some ms, where the bitmap of a common word's
+        // trigrams, which the count needs, takes some hundred.
+        QSqlQuery yoklama = b.calistir(QStringLiteral("SELECT COUNT(*) FROM (SELECT s.ARAMA_ANAHTARI FROM TB_STOKSABIT s"
+                                                      " ORDER BY s.STOK_KODU LIMIT %1) s WHERE %2")
+                                           .arg(yoklamaSatiri)
+                                           .arg(kosul),
+                                       desenler);
+        if (yoklama.next() && yoklama.value(0).toInt() >= yoklamaEsigi)
+            return {};
         QSqlQuery q = b.calistir(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM TB_STOKSABIT s WHERE %1 LIMIT %2) x")
                                      .arg(kosul)
                                      .arg(toplamaSiniri),
