@@ -1,5 +1,6 @@
 #include "ui/Kaynaklar.h"
 
+#include "OldurulenYazici.h"
 #include "app/DorvexUygulamasi.h"
 
 #include <QApplication>
@@ -38,5 +39,6 @@ int main(int argc, char **argv)
     QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, ayarlar.filePath("sistem"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ayarlar.filePath("kullanici"));
     KaynaklariYukle();
+    OldurulenYazici::cocuksaCalistir();
     return RUN_ALL_TESTS();
 }

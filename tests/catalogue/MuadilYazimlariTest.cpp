@@ -1,13 +1,33 @@
+#include "OldurulenYazici.h"
 #include "appdb/DemoDunyaliMotorTesti.h"
 #include "catalogue/MuadilYazimlari.h"
 #include "data/Sorgu.h"
 
+#include <QSet>
 #include <QSqlRecord>
 #include <atomic>
 #include <chrono>
 #include <thread>
 
 namespace {
+
+// The products a killed writer merges and takes apart again, pass after pass.
+QStringList yazilanKodlar(Baglanti &db)
+{
+    QStringList k;
+    Sorgu q(db, QStringLiteral("SELECT STOK_KODU FROM TB_STOKSABIT ORDER BY STOK_KODU"));
+    for (q.ac(); !q.sonda() && k.size() < 40; q.sonraki())
+        k << q.deger(0).toString();
+    return k;
+}
+
+const OldurulenYazici::Kayit muadilYazici{"muadil", [](Baglanti &db, int tur) {
+                                              const QStringList kodlar = yazilanKodlar(db);
+                                              if (tur % 2 == 0)
+                                                  MuadilYazimlari::muadilYap(db, kodlar);
+                                              else
+                                                  MuadilYazimlari::muadildenCikar(db, kodlar);
+                                          }};
 
 class MuadilYazimlariTest : public DemoDunyaliMotorTesti
 {
@@ -119,6 +139,24 @@ TEST_P(MuadilYazimlariTest, TwoMergesAtOnceNeverShareANumber)
     EXPECT_NE(idB.load(), idA);
     EXPECT_EQ(grup(idA), a);
     EXPECT_EQ(grup(idB.load()), b);
+}
+
+// The program killed in the middle of a merge or a removal: the products are all in one
+// group or all in none, never half.
+TEST_P(MuadilYazimlariTest, AWriterKilledHalfWayLeavesNoHalfGroup)
+{
+    const QStringList kodlar = yazilanKodlar(baglanti());
+    Sorgu(baglanti(), QStringLiteral("UPDATE TB_STOKSABIT SET MUADILID = 0 WHERE STOK_KODU <= '%1'").arg(kodlar.constLast()))
+        .calistir();
+    int yarim = 0;
+    const int gecis = OldurulenYazici::oldurerekCalistir(yeniBaglanti()->ayarlar(), "muadil", 8, [&] {
+        QSet<int> gruplar;
+        for (const QString &k : kodlar)
+            gruplar << muadilId(k);
+        yarim += gruplar.size() > 1 ? 1 : 0;
+    });
+    EXPECT_EQ(yarim, 0) << "groups left half-made or half-removed";
+    EXPECT_GT(gecis, 0) << "the writer never completed a pass: nothing was tested";
 }
 
 TEST_P(MuadilYazimlariTest, TheEmptyCriteriaListTheCatalogueInCodeOrder)
