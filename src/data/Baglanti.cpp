@@ -206,6 +206,10 @@ void Baglanti::postgresqlHazirla()
     komut(QStringLiteral("SELECT set_config('application_name', ?, false)"), {m_ayarlar.uygulamaAdi});
     komut(QStringLiteral("SET statement_timeout = %1").arg(qMax(1, m_ayarlar.zamanAsimiSn) * 1000));
     komut(QStringLiteral("SET client_min_messages = warning")); // no NOTICE chatter on stderr
+    // A cursor over a large table is planned for all its rows, whose cost makes the server
+    // compile the query to machine code first: some hundred ms before the first screen that
+    // reads a few hundred rows. The program's statements are short reads; none gains by it.
+    komut(QStringLiteral("SET jit = off"));
     // Dates are the workstation's local time, as on SQL Server: LOCALTIMESTAMP and the
     // conversions of timestamptz follow the workstation's zone, not the server's.
     try {

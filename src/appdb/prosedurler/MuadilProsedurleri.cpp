@@ -23,10 +23,11 @@ constexpr int enKisaKelime = 3;
 // quarter of a second, their sort some tens of ms). SQLite stops counting here.
 constexpr int toplamaSiniri = 15000;
 
-// PostgreSQL looks at the first yoklamaSatiri products in code order before it counts: a
-// text yoklamaEsigi of them hold (the density of toplamaSiniri in a million) is broad.
-constexpr int yoklamaSatiri = 10000;
-constexpr int yoklamaEsigi = 150;
+// PostgreSQL looks at the first yoklamaSatiri products in code order before it counts: when
+// yoklamaEsigi of them (a grid's first block) hold the text, the walk fills the first screen
+// within them, and the text is taken as broad.
+constexpr int yoklamaSatiri = 5000;
+constexpr int yoklamaEsigi = 256;
 
 // How the words of a quick text reach an engine's text index.
 class HizliAdaylar
@@ -89,8 +90,8 @@ public:
         const QString kosul = kosullar.join(QStringLiteral(" AND "));
         // A text the first products in code order hold often is broad whatever its whole
         // count: the walk fills the first screen among them. Looking at them walks the code
-        // index alone (it holds the key), some ms, where the bitmap of a common word's
-        // trigrams, which the count needs, takes some hundred.
+        // index alone (it holds the key), about a ms, where the count reads a common word's
+        // matches up to toplamaSiniri.
         QSqlQuery yoklama = b.calistir(QStringLiteral("SELECT COUNT(*) FROM (SELECT s.ARAMA_ANAHTARI FROM TB_STOKSABIT s"
                                                       " ORDER BY s.STOK_KODU LIMIT %1) s WHERE %2")
                                            .arg(yoklamaSatiri)
