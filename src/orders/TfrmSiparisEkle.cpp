@@ -2,6 +2,7 @@
 
 #include "common/Mesajlar.h"
 #include "orders/SepetYazimlari.h"
+#include "orders/SiparisEkleOkumalari.h"
 #include "orders/SiparisEkleKurallari.h"
 #include "session/Oturum.h"
 #include "ui/Simgeler.h"
@@ -218,6 +219,7 @@ void TfrmSiparisEkle::kur(const SiparisEkleGorunumu &gorunum)
     koliAdedi->setText(sayiMetni(m_urun.KoliAdedi));
     koliAdedi->setFixedWidth(70);
     koli->addWidget(koliAdedi);
+    koli->addStretch(1);
     giris->addWidget(pnlKoli, satir, 2, 1, 2);
     pnlKoli->setVisible(m_urun.KoliAdedi > 1);
     ++satir;
@@ -239,7 +241,7 @@ void TfrmSiparisEkle::kur(const SiparisEkleGorunumu &gorunum)
     m_numFiyat = sayiAlani("numFiyat", m_zemin);
     giris->addWidget(lblCep, satir, 0);
     giris->addWidget(m_numCepIsk, satir, 1);
-    giris->addWidget(lblFiyat, satir, 2, Qt::AlignRight);
+    giris->addWidget(lblFiyat, satir, 2);
     giris->addWidget(m_numFiyat, satir, 3);
     for (QWidget *w : {static_cast<QWidget *>(lblCep), static_cast<QWidget *>(m_numCepIsk),
                        static_cast<QWidget *>(lblFiyat), static_cast<QWidget *>(m_numFiyat)})
@@ -268,14 +270,14 @@ void TfrmSiparisEkle::kur(const SiparisEkleGorunumu &gorunum)
     m_edtNot->setPlaceholderText(QStringLiteral("Satır notu"));
     m_lblNotSayac = etiket(QString(), "lblNotSayac", m_zemin);
     giris->addWidget(lblNot, satir, 0);
-    giris->addWidget(m_edtNot, satir, 1, 1, 3);
+    giris->addWidget(m_edtNot, satir, 1, 1, 4);
     ++satir;
-    giris->addWidget(m_lblNotSayac, satir, 1, 1, 3, Qt::AlignRight);
+    giris->addWidget(m_lblNotSayac, satir, 1, 1, 4, Qt::AlignRight);
     for (QWidget *w : {static_cast<QWidget *>(lblNot), static_cast<QWidget *>(m_edtNot),
                        static_cast<QWidget *>(m_lblNotSayac)})
         w->setVisible(notGorunur);
     connect(m_edtNot, &QLineEdit::textChanged, this, &TfrmSiparisEkle::notSayaciniGuncelle);
-    giris->setColumnStretch(3, 1);
+    giris->setColumnStretch(4, 1);
     sol->addLayout(giris);
     sol->addStretch(1);
 
@@ -283,18 +285,30 @@ void TfrmSiparisEkle::kur(const SiparisEkleGorunumu &gorunum)
     m_pnlResim = new QFrame(m_zemin);
     m_pnlResim->setObjectName("pnlResim");
     auto *resimDuzeni = new QVBoxLayout(m_pnlResim);
-    resimDuzeni->setContentsMargins(6, 6, 6, 6);
+    resimDuzeni->setContentsMargins(2, 2, 2, 2);
     auto *resim = new QToolButton(m_pnlResim);
     resim->setObjectName("imgResim");
-    resim->setIcon(QIcon(Simgeler::resim()));
-    resim->setIconSize(QSize(48, 48));
-    resim->setText(QStringLiteral("Resmi Göster"));
+    resim->setToolTip(QStringLiteral("Resimleri görmek için tıklayınız"));
+    resim->setText(QStringLiteral("Resimler"));
     resim->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     resim->setAutoRaise(true);
     resim->setCursor(Qt::PointingHandCursor);
     resim->setFocusPolicy(Qt::NoFocus);
-    resim->setFixedSize(110, 96);
+    resim->setFixedSize(150, 150);
+    resim->setIconSize(QSize(140, 118));
     resimDuzeni->addWidget(resim);
+    if (m_urun.Image == 1) {
+        // The first picture as a thumbnail; a file that does not decode leaves the emblem.
+        QPixmap kucuk;
+        try {
+            kucuk.loadFromData(SiparisEkleOkumalari::ilkResim(m_oturum.dbSirket(), m_urun.StokKodu));
+        } catch (...) {
+            UygulamaHatasi(this, std::current_exception());
+        }
+        resim->setIcon(kucuk.isNull() ? Simgeler::simge(QStringLiteral("emblem-photos"))
+                                      : QIcon(kucuk.scaled(resim->iconSize(), Qt::KeepAspectRatio,
+                                                           Qt::SmoothTransformation)));
+    }
     connect(resim, &QToolButton::clicked, this, [this] { emit resimIstendi(m_urun.StokKodu, m_urun.StokAdi); });
     auto *sag = new QVBoxLayout;
     sag->addWidget(m_pnlResim);

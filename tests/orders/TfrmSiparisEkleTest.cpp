@@ -1,4 +1,8 @@
+#include "GeciciProgramKlasoru.h"
 #include "PencereSurucu.h"
+#include "app/TfrmListeMain.h"
+#include "catalogue/AramaIzgarasi.h"
+#include "catalogue/AramaSayfasi.h"
 #include "app/StokBilgiKaynagi.h"
 #include "appdb/DemoDunyaliMotorTesti.h"
 #include "login/TStokBilgi.h"
@@ -10,7 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSqlRecord>
+#include <QTableView>
 #include <QToolButton>
 #include <memory>
 
@@ -460,6 +466,31 @@ TEST_P(TfrmSiparisEkleTest, UnknownProductAndWarningWriteNothing)
     ASSERT_EQ(m_mesajlar.size(), 1);
     EXPECT_EQ(m_mesajlar[0].tur, MesajOlayi::Tur::Soru);
     EXPECT_TRUE(sepet(uyarili).isEmpty());
+}
+
+// The shell: the search page's request opens the dialog, which mirrors the search grid's
+// columns, and a written row is announced for the basket page.
+TEST_P(TfrmSiparisEkleTest, TheShellAnswersTheSearchPagesRequest)
+{
+    GeciciProgramKlasoru klasor;
+    TfrmListeMain pencere(*m_oturum);
+    QSignalSpy degisti(&pencere, &TfrmListeMain::sepetDegisti);
+    AramaIzgarasi *izgara = pencere.aramaSayfasi()->izgara();
+    izgara->gorunum()->setColumnHidden(izgara->kolonSirasi("grdAramaViewListeFiyati"), true);
+    izgara->gorunum()->setColumnHidden(izgara->kolonSirasi("grdAramaViewNetMaliyet"), false);
+    const QString stok = urun(false);
+    bool listeFiyati = true, netFiyat = false;
+    adiVerilenModalPencere("frmSiparisEkle", [&](QWidget *w) {
+        listeFiyati = w->findChild<QLineEdit *>("numListeFiyati")->isVisible();
+        netFiyat = w->findChild<QLineEdit *>("numNetFiyat")->isVisible();
+        yaz(static_cast<TfrmSiparisEkle *>(w), "2");
+    }, 300);
+    emit pencere.aramaSayfasi()->sepeteEkleIstendi(stok, "liste");
+    EXPECT_FALSE(listeFiyati);
+    EXPECT_TRUE(netFiyat);
+    EXPECT_EQ(degisti.count(), 1);
+    ASSERT_EQ(sepet(stok).size(), 1);
+    EXPECT_EQ(sepet(stok)[0].value("miktar").toDouble(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motorlar, TfrmSiparisEkleTest, ::testing::ValuesIn(MotorlarListesi()), MotorTestAdi());
