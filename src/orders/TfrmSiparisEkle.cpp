@@ -14,7 +14,6 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -153,37 +152,40 @@ void TfrmSiparisEkle::kur(const SiparisEkleGorunumu &gorunum)
     sol->addLayout(urun);
 
     // Prices and stock states, each with its caption above it, as the search grid shows them.
-    auto *bilgi = new QGridLayout;
-    bilgi->setHorizontalSpacing(10);
-    bilgi->setVerticalSpacing(2);
-    int sutun = 0;
-    auto ekle = [&](const QString &baslik, QWidget *alan, bool gorunur, const char *etiketAdi = nullptr) {
+    // A row of fields, each under its caption; a hidden field takes its caption with it.
+    auto sira = [] {
+        auto *g = new QGridLayout;
+        g->setHorizontalSpacing(10);
+        g->setVerticalSpacing(2);
+        return g;
+    };
+    auto ekle = [this](QGridLayout *g, const QString &baslik, QWidget *alan, bool gorunur,
+                       const char *etiketAdi = nullptr) {
+        // The next column: an empty grid says it has one.
+        const int sutun = g->itemAtPosition(0, 0) ? g->columnCount() : 0;
         QLabel *b = etiket(baslik, etiketAdi, m_zemin);
         b->setProperty("class", "baslikEtiketi");
-        bilgi->addWidget(b, 0, sutun);
-        bilgi->addWidget(alan, 1, sutun);
+        g->addWidget(b, 0, sutun);
+        g->addWidget(alan, 1, sutun);
         b->setVisible(gorunur);
         alan->setVisible(gorunur);
-        ++sutun;
     };
-    ekle(QStringLiteral("Liste Fiyatı"), gosterge("numListeFiyati", m_urun.ListeFiat, m_zemin), gorunum.listeFiyati);
-    ekle(QStringLiteral("Net Fiyat"), gosterge("numNetFiyat", m_urun.NetFiat, m_zemin), gorunum.netFiyat);
-    ekle(QStringLiteral("KDV Dahil Net"), gosterge("numKdvliNetFiyat", m_urun.KdvliNetFiyat, m_zemin),
+    QGridLayout *fiyatlar = sira();
+    ekle(fiyatlar, QStringLiteral("Liste Fiyatı"), gosterge("numListeFiyati", m_urun.ListeFiat, m_zemin),
+         gorunum.listeFiyati);
+    ekle(fiyatlar, QStringLiteral("Net Fiyat"), gosterge("numNetFiyat", m_urun.NetFiat, m_zemin), gorunum.netFiyat);
+    ekle(fiyatlar, QStringLiteral("KDV Dahil Net"), gosterge("numKdvliNetFiyat", m_urun.KdvliNetFiyat, m_zemin),
          gorunum.kdvliNetFiyat);
-    bilgi->setColumnStretch(sutun, 1);
-    sol->addLayout(bilgi);
+    fiyatlar->setColumnStretch(fiyatlar->columnCount(), 1);
+    sol->addLayout(fiyatlar);
 
-    auto *depolar = new QGridLayout;
-    depolar->setHorizontalSpacing(10);
-    depolar->setVerticalSpacing(2);
-    sutun = 0;
-    bilgi = depolar;
+    QGridLayout *depolar = sira();
     QComboBox *durum = durumKutusu("cmbStokDurum", m_urun.StokDurum);
     if (m_urun.StokDurum == QLatin1String("5YOK"))
         durum->setStyleSheet(QStringLiteral("QComboBox { background: #d32f2f; color: white; }"));
-    ekle(gorunum.depoBasligi, durum, true, "lblDepo");
-    ekle(gorunum.depo1Basligi, durumKutusu("cmbStokDurum1", m_urun.StokDurum1), gorunum.depo1, "lblDepo1");
-    ekle(gorunum.depo2Basligi, durumKutusu("cmbStokDurum2", m_urun.StokDurum2), gorunum.depo2, "lblDepo2");
+    ekle(depolar, gorunum.depoBasligi, durum, true, "lblDepo");
+    ekle(depolar, gorunum.depo1Basligi, durumKutusu("cmbStokDurum1", m_urun.StokDurum1), gorunum.depo1, "lblDepo1");
+    ekle(depolar, gorunum.depo2Basligi, durumKutusu("cmbStokDurum2", m_urun.StokDurum2), gorunum.depo2, "lblDepo2");
     auto *fabrika = new QComboBox(m_zemin);
     fabrika->setObjectName("cmbFabrikaDurum");
     fabrika->addItem(QIcon(Simgeler::fabrikaStok()), QString(), QStringLiteral("1"));
@@ -192,8 +194,8 @@ void TfrmSiparisEkle::kur(const SiparisEkleGorunumu &gorunum)
     fabrika->setFocusPolicy(Qt::NoFocus);
     fabrika->setAttribute(Qt::WA_TransparentForMouseEvents);
     fabrika->setFixedWidth(56);
-    ekle(gorunum.fabrikaBasligi, fabrika, m_urun.FabrikaDurum == 1 && gorunum.fabrikaStok, "lblFabrikaDurum");
-    depolar->setColumnStretch(sutun, 1);
+    ekle(depolar, gorunum.fabrikaBasligi, fabrika, m_urun.FabrikaDurum == 1 && gorunum.fabrikaStok, "lblFabrikaDurum");
+    depolar->setColumnStretch(depolar->columnCount(), 1);
     sol->addLayout(depolar);
 
     auto *cizgi = new QFrame(m_zemin);
