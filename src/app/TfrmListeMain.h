@@ -32,6 +32,7 @@ class AramaSayfasi;
 class KatalogSayfasi;
 class TeccatSayfasi;
 class TStokBilgi;
+class SiparisEkleme;
 
 // The main window: toolbar, customer-name bar, work-area pages, status bar and timers.
 // The pages belong to their subsystems; this shell owns them and wires buttons and timers.
@@ -100,6 +101,13 @@ public slots:
     // "Cari Rehber" (Ctrl+F1, Ctrl+1): a representative picks another customer; a customer
     // with several accounts of the same owner switches between them.
     void ackCariSecimExecute();
+    // The add-to-basket entry (SiparisEkle): kaynak "liste" from a product list, "sepet"
+    // from the basket. True when a basket row was written.
+    bool siparisEkle(const QString &stokKodu, const QString &kaynak);
+
+signals:
+    // A basket row was written through the add-to-basket dialog.
+    void sepetDegisti();
 
 public:
 
@@ -128,6 +136,8 @@ private:
     void isAlaniSayfalari();
     // The product detail windows and pages: pictures, catalogues, the customer card.
     void urunDetaylariniKur();
+    // The add-to-basket entry and its requests.
+    void siparisEklemeyiKur();
     void musteriBilgileriGoster();
     void eylemler();
     void durumCubugu();
@@ -201,4 +211,5 @@ private:
     TFormArkaplan *m_arkaplan = nullptr;
     QList<QTimer *> m_zamanlayicilar;
     std::unique_ptr<TStokBilgi> m_stokBilgi;
+    SiparisEkleme *m_siparisEkleme = nullptr;
 };

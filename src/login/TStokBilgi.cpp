@@ -18,14 +18,14 @@ const Ifade qryBekleyenSiparisMiktar{"qryBekleyenSiparisMiktar", "EXEC qp_Bekley
                                       {"CARIKODU", QStringLiteral("C0001")}}};
 } // namespace
 
-void TStokBilgi::BilgiGetir(Baglanti &db, const QString &cariKodu)
+bool TStokBilgi::BilgiGetir(Baglanti &db, const QString &cariKodu)
 {
     Sorgu q(db, qryStokBilgiGetir);
     q.bagla("STOK_KODU", StokKodu);
     q.bagla("CARIKOD", cariKodu);
     q.ac();
     if (q.bos())
-        return;
+        return false;
     ListeFiat = q.deger("LISTE_FIAT").toDouble();
     NetFiat = q.deger("NETMALIYET").toDouble();
     KdvliNetFiyat = q.deger("KDVNETMALIYET").toDouble();
@@ -40,6 +40,7 @@ void TStokBilgi::BilgiGetir(Baglanti &db, const QString &cariKodu)
     KoliAdedi = qRound(q.deger("BR2_PAYDA").toDouble());
     Image = q.deger("IMG").toInt();
     Uyari = q.deger("UYARI").toString();
+    return true;
 }
 
 void TStokBilgi::SepetKotrol(Baglanti &db, const QString &cariKodu)

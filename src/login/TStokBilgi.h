@@ -27,8 +27,9 @@ public:
     QString Uyari;                                        // warning asked before adding
     double OzelFiyat = 0;                                 // special price of the basket row
 
-    // The product's figures for the customer; an unknown product changes nothing.
-    void BilgiGetir(Baglanti &db, const QString &cariKodu);
+    // The product's figures for the customer; an unknown product changes nothing and gives
+    // false.
+    bool BilgiGetir(Baglanti &db, const QString &cariKodu);
     // The product's row in the customer's basket, if any. Adding again from a product list
     // shows who put it there and how many.
     void SepetKotrol(Baglanti &db, const QString &cariKodu);

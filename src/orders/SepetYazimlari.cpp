@@ -11,10 +11,12 @@ namespace {
 
 // INSERT ... ON CONFLICT is spelled alike by both engines: the row is inserted or, when the
 // customer's basket holds the product (ux_sepet_cari_stok), that row is updated, atomically.
-#define SEPET_EKLE                                                                                                 \
+#define SEPET_YENI                                                                                                 \
     "INSERT INTO tb_sepet (cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,cep_isk,kayit_id,sp_not,"  \
     "OZELFIYAT) VALUES (:cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,:terminal_no,:cep_isk,:kayit_id,"  \
-    ":sp_not,:OZELFIYAT) ON CONFLICT (cari_kodu,stok_kodu) DO UPDATE SET miktar=excluded.miktar,"                    \
+    ":sp_not,:OZELFIYAT)"
+#define SEPET_EKLE                                                                                                 \
+    SEPET_YENI " ON CONFLICT (cari_kodu,stok_kodu) DO UPDATE SET miktar=excluded.miktar,"                           \
     "plasiyermi=excluded.plasiyermi,plasiyer_kodu=excluded.plasiyer_kodu,terminal_no=excluded.terminal_no,"          \
     "kayit_id=excluded.kayit_id"
 
@@ -32,8 +34,11 @@ const Ifade qrySepetYaz{"qrySepetYaz", SEPET_EKLE ",cep_isk=excluded.cep_isk,sp_
                                                   "OZELFIYAT=excluded.OZELFIYAT",
                         ornek};
 const Ifade qrySepetMiktarYaz{"qrySepetMiktarYaz", SEPET_EKLE, ornek};
+// Inserts only: a row already there stays, and no row changes.
+const Ifade qrySepetYeniYaz{"qrySepetYeniYaz", SEPET_YENI " ON CONFLICT (cari_kodu,stok_kodu) DO NOTHING", ornek};
 
 #undef SEPET_EKLE
+#undef SEPET_YENI
 
 } // namespace
 
@@ -55,7 +60,10 @@ bool yaz(Baglanti &db, const SepetSatiri &satir, const SepetYazani &yazan, VarOl
         return false;
     const double cepIsk = std::isfinite(satir.cepIsk) ? qBound(0.0, satir.cepIsk, 100.0) : 0.0;
     const double ozelFiyat = std::isfinite(satir.ozelFiyat) ? qMax(0.0, satir.ozelFiyat) : 0.0;
-    Sorgu q(db, varOlan == VarOlanSatir::Degistir ? qrySepetYaz : qrySepetMiktarYaz);
+    const Ifade &ifade = varOlan == VarOlanSatir::Degistir       ? qrySepetYaz
+                         : varOlan == VarOlanSatir::MiktarYalniz ? qrySepetMiktarYaz
+                                                                 : qrySepetYeniYaz;
+    Sorgu q(db, ifade);
     q.bagla(QStringLiteral("cari_kodu"), satir.cariKodu);
     q.bagla(QStringLiteral("stok_kodu"), satir.stokKodu);
     q.bagla(QStringLiteral("miktar"), satir.miktar);
@@ -66,8 +74,7 @@ bool yaz(Baglanti &db, const SepetSatiri &satir, const SepetYazani &yazan, VarOl
     q.bagla(QStringLiteral("kayit_id"), yazan.kayitId);
     q.bagla(QStringLiteral("sp_not"), satir.not_.left(NotUzunlugu));
     q.bagla(QStringLiteral("OZELFIYAT"), ozelFiyat);
-    q.calistir();
-    return true;
+    return q.calistir() > 0;
 }
 
 } // namespace SepetYazimlari

@@ -31,6 +31,7 @@ struct SepetSatiri
 enum class VarOlanSatir {
     Degistir,     // quantity, discount, note and special price take the new values
     MiktarYalniz, // only the quantity does; discount, note and special price stay
+    Birak,        // the row stays as it is and nothing is written
 };
 
 namespace SepetYazimlari {
@@ -49,7 +50,8 @@ bool gecerliMiktar(double miktar);
 // the later quantity; a row ordered or deleted meanwhile is inserted anew. The writer's
 // identity is rewritten either way; the mark (sp_onay) of an existing row stays. A discount
 // is kept within 0-100, a special price at 0 or above, the note at NotUzunlugu characters.
-// An invalid quantity writes nothing and returns false.
+// An invalid quantity writes nothing and returns false, as does Birak when the basket holds
+// the product already.
 bool yaz(Baglanti &db, const SepetSatiri &satir, const SepetYazani &yazan, VarOlanSatir varOlan);
 
 } // namespace SepetYazimlari

@@ -21,3 +21,5 @@ void urunDetaySahneleriniEkle(GezintiBaglantisi baglanti, const QString &katalog
 // The equivalence and complementary maintenance windows, the supplier list.
 void muadilSahneleriniEkle(GezintiBaglantisi baglanti);
 void stokHareketSahneleriniEkle(GezintiBaglantisi baglanti);
+// The add-to-basket dialog: a customer's new line, a representative's update.
+void siparisEkleSahneleriniEkle(GezintiBaglantisi baglanti);
