@@ -1,6 +1,6 @@
 #pragma once
 #include "catalogue/AramaGecmisi.h"
-#include "catalogue/AramaKolonlari.h"
+#include "ui/urun/AramaKolonlari.h"
 #include "catalogue/ListeSorgusu.h"
 
 #include <QWidget>
