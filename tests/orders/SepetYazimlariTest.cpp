@@ -17,6 +17,8 @@ protected:
     void SetUp() override
     {
         DemoDunyaliMotorTesti::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         yurut(QStringLiteral("DELETE FROM tb_sepet WHERE cari_kodu = :C"), {{"C", cari}});
         stok = satirlar(QStringLiteral("SELECT MIN(STOK_KODU) FROM TB_STOKSABIT")).value(0).value(0).toString();
     }
