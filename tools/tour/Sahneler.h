@@ -21,3 +21,5 @@ void urunDetaySahneleriniEkle(GezintiBaglantisi baglanti, const QString &katalog
 // The equivalence and complementary maintenance windows, the supplier list.
 void muadilSahneleriniEkle(GezintiBaglantisi baglanti);
 void stokHareketSahneleriniEkle(GezintiBaglantisi baglanti);
+// The basket page as a customer and as a representative, the product-baskets list.
+void sepetSahneleriniEkle(GezintiBaglantisi baglanti);
