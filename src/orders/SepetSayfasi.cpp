@@ -203,7 +203,7 @@ void SepetSayfasi::kolonlariKur()
                                  {"grdv_Spt_stokdurum3", "stok_durum3"}};
     for (int i = 0; i < 4; ++i) {
         const QString alan = QLatin1String(durumlar[i][1]);
-        IzgaraKolonu k = simgeli({"", durumlar[i][1], i == 0 ? "Stok Durumu" : "", 64, {}, i == 0},
+        IzgaraKolonu k = simgeli({"", durumlar[i][1], i == 0 ? "Stok Durumu" : "", 86, {}, i == 0},
                                  metinKoduSimgesi(Simgeler::stokDurumu));
         k.simgeMetni = [](const QVariant &d) { return ilkStokDurumuIpucu(d.toString(), QStringLiteral("H"), false, {}); };
         if (i == 0)
@@ -220,7 +220,7 @@ void SepetSayfasi::kolonlariKur()
         ekle(durumlar[i][0], k);
     }
 
-    IzgaraKolonu fabrika = simgeli({"", "TSTOKDURUM", "Fabrika Stok", 70, {}}, [](const QVariant &d) {
+    IzgaraKolonu fabrika = simgeli({"", "TSTOKDURUM", "Fabrika Stok", 84, {}}, [](const QVariant &d) {
         return birMi(d) ? Simgeler::fabrikaStok() : QPixmap();
     });
     fabrika.simgeMetni = [](const QVariant &d) { return birMi(d) ? QStringLiteral("Fabrika stoğu var") : QString(); };

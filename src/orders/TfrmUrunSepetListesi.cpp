@@ -17,7 +17,7 @@ TfrmUrunSepetListesi::TfrmUrunSepetListesi(Oturum &oturum, const QString &stokKo
 {
     setObjectName("TfrmUrunSepetListesi");
     setWindowTitle(QStringLiteral("Stok SepetListesi"));
-    resize(980, 420);
+    resize(1160, 420);
     auto *dikey = new QVBoxLayout(this);
     m_izgara = new Izgara(this);
     m_izgara->gorunum()->setObjectName("grdUrunSepetView");
