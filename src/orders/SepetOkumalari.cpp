@@ -36,8 +36,8 @@ const Ifade qrySepetDeleteID{"qrySepetDeleteID", "EXEC qp_SepetDeleteID :KEY", {
 const Ifade qrySepetSatirOnay{"qrySepetSatirOnay",
                               "update tb_sepet set sp_onay=:onay where cari_kodu=:cari_kodu and inckeyno=:inckeyno",
                               {{"onay", 1}, {"cari_kodu", QStringLiteral("C0001")}, {"inckeyno", 0}}};
-// The user's own rows: a customer login writes no representative code, stored as NULL or
-// empty alike.
+// Every row of the customer's basket, or only the user's own: a customer login writes no
+// representative code, stored as NULL or empty alike.
 const char *const tumunuOnayla_ = "update tb_sepet set sp_onay=:onay where cari_kodu=:cari_kodu";
 const Ifade qrySepetOnay{"qrySepetOnay", tumunuOnayla_, {{"onay", 1}, {"cari_kodu", QStringLiteral("C0001")}}};
 const Ifade qrySepetOnayKullanici{
