@@ -2,6 +2,7 @@
 #include "orders/SevkiyatYerleri.h"
 #include "session/BaslangicSirasi.h"
 #include "ui/PropertiesStore.h"
+#include "ui/rehber/RehberTurleri.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -31,6 +32,7 @@ class MusteriSecimi;
 class AramaSayfasi;
 class KatalogSayfasi;
 class TeccatSayfasi;
+class SepetSayfasi;
 class TStokBilgi;
 class SiparisEkleme;
 
@@ -93,6 +95,7 @@ public:
     // representative choices of the search and the representative desk use it.
     QStandardItemModel *plasiyerListesi() const { return m_plasiyerListesi; }
     AramaSayfasi *aramaSayfasi() const { return m_aramaSayfasi; }
+    SepetSayfasi *sepetSayfasi() const { return m_sepetSayfasi; }
     // The shipping places of this login (read with the settings table), for the basket
     // page's rdoSevkiyatYeri.
     const QList<SevkiyatYeri> &sevkiyatYerleri() const { return m_sevkiyatYerleri; }
@@ -138,6 +141,10 @@ private:
     void urunDetaylariniKur();
     // The add-to-basket entry and its requests.
     void siparisEklemeyiKur();
+    // The basket page, its keys and the product-baskets list (TfrmListeMainSepet.cpp).
+    void sepetSayfasiniKur();
+    // A customer with an open basket picked from a lookup becomes the current one.
+    void acikSepettenSec(TRehberListType tur, const QStringList &kisitlar);
     void musteriBilgileriGoster();
     void eylemler();
     void durumCubugu();
@@ -200,6 +207,7 @@ private:
     MusteriSecimi *m_musteriSecimi = nullptr;
     CariPaneli *m_cariPaneli = nullptr;
     AramaSayfasi *m_aramaSayfasi = nullptr;
+    SepetSayfasi *m_sepetSayfasi = nullptr;
     KatalogSayfasi *m_katalogSayfasi = nullptr;
     TeccatSayfasi *m_teccatSayfasi = nullptr;
     QStandardItemModel *m_plasiyerListesi = nullptr;

@@ -326,6 +326,7 @@ void TfrmListeMain::isAlaniSayfalari()
     sayfaYerlestir(QStringLiteral("tabArama"), m_aramaSayfasi);
     urunDetaylariniKur();
     siparisEklemeyiKur();
+    sepetSayfasiniKur();
     connect(m_isAlani, &QTabWidget::currentChanged, this, [this, arama] {
         if (m_isAlani->currentWidget() == arama)
             tabAramaShow();

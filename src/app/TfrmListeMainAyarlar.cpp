@@ -1,5 +1,7 @@
 #include "TfrmListeMain.h"
 
+#include "orders/SepetSayfasi.h"
+
 #include "app/CalismaSaati.h"
 #include "catalogue/AramaPaneli.h"
 #include "catalogue/AramaSayfasi.h"
@@ -47,6 +49,7 @@ void TfrmListeMain::AyarlarYukle()
     if (const std::optional<QSqlRecord> satir = AyarlarOkumalari::ayarlarSatiri(m_veri.dbSirket()))
         ekranAyarlariniUygula(AyarlarKaydiniUygula(*satir, m_ayarlar));
     m_sevkiyatYerleri = SevkiyatYeriOkumalari::oku(m_veri.dbSirket(), m_ayarlar.IsCokluSube);
+    m_sepetSayfasi->setSevkiyatYerleri(m_sevkiyatYerleri);
     kullaniciTipiAyarlari();
     TemsilciBilgisiYukle();
 }
@@ -62,6 +65,7 @@ void TfrmListeMain::ekranAyarlariniUygula(const EkranAyarlari &e)
     findChild<QWidget *>("pnlMusteriAdi")->setVisible(e.musteriAdiGorunur);
     findChild<QLabel *>("pnlDurum5")->setText(e.durumCubuguBilgisi);
     m_aramaSayfasi->ekranAyarlariniUygula(e);
+    m_sepetSayfasi->ekranAyarlariniUygula(e);
     // The grids, the banner and footer strips, the ticker and the payment page take their
     // switches when those pages are built.
 }

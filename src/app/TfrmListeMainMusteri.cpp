@@ -5,6 +5,7 @@
 #include "login/MusteriSecimi.h"
 #include "login/TemsilciKarti.h"
 #include "orders/CariPaneli.h"
+#include "orders/SepetSayfasi.h"
 #include "session/Oturum.h"
 #include "session/TDataListeModul.h"
 
@@ -83,13 +84,8 @@ void TfrmListeMain::cariPaneliniGoster()
         return;
     QWidget *sepet = m_isAlani->findChild<QWidget *>("tabSepet");
     // The panel is the basket page's left column; the basket itself fills the rest.
-    auto *icerik = new QWidget(sepet);
-    auto *yerlesim = new QHBoxLayout(icerik);
-    yerlesim->setContentsMargins(0, 0, 0, 0);
-    m_cariPaneli = new CariPaneli(m_oturum, icerik);
-    yerlesim->addWidget(m_cariPaneli);
-    yerlesim->addStretch(1);
-    sayfaYerlestir(QStringLiteral("tabSepet"), icerik);
+    m_cariPaneli = new CariPaneli(m_oturum);
+    m_sepetSayfasi->solPanelEkle(m_cariPaneli);
     connect(m_cariPaneli, &CariPaneli::cariSecildi, m_musteriSecimi, &MusteriSecimi::panelden);
     // The list follows the baskets and connections of the moment each time the page is shown.
     connect(m_isAlani, &QTabWidget::currentChanged, m_cariPaneli, [this, sepet] {

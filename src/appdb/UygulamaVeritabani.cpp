@@ -7,6 +7,7 @@
 #include "appdb/prosedurler/GirisProsedurleri.h"
 #include "appdb/prosedurler/ListeProsedurleri.h"
 #include "appdb/prosedurler/MuadilProsedurleri.h"
+#include "appdb/prosedurler/SepetProsedurleri.h"
 #include "appdb/prosedurler/StokHareketProsedurleri.h"
 #include "appdb/prosedurler/StokProsedurleri.h"
 #include "appdb/prosedurler/UrunDetayProsedurleri.h"
@@ -32,5 +33,6 @@ void UygulamaVeritabani::hazirla()
         muadilProsedurleriniKaydet();
         urunDetayProsedurleriniKaydet();
         stokHareketProsedurleriniKaydet();
+        sepetProsedurleriniKaydet();
     });
 }

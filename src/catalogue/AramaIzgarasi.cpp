@@ -1,8 +1,8 @@
 #include "catalogue/AramaIzgarasi.h"
 
-#include "catalogue/AramaIpuclari.h"
-#include "catalogue/AramaSatirStilleri.h"
-#include "catalogue/AramaSatiri.h"
+#include "ui/urun/AramaIpuclari.h"
+#include "ui/urun/AramaSatirStilleri.h"
+#include "ui/urun/AramaSatiri.h"
 #include "ui/Simgeler.h"
 #include "ui/izgara/IzgaraModeli.h"
 

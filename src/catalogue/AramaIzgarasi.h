@@ -1,5 +1,5 @@
 #pragma once
-#include "catalogue/AramaKolonlari.h"
+#include "ui/urun/AramaKolonlari.h"
 #include "ui/izgara/Izgara.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
 #include "catalogue/AramaLejanti.h"
 
-#include "catalogue/AramaIpuclari.h"
+#include "ui/urun/AramaIpuclari.h"
 #include "ui/AkisYerlesimi.h"
 #include "ui/Simgeler.h"
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "ui/urun/UrunIpucuOkumalari.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -22,21 +24,17 @@ QStringList aracModelleri(Baglanti &db, const QString &marka);
 std::unique_ptr<Sorgu> anaKategoriler(Baglanti &db);
 std::unique_ptr<Sorgu> altKategoriler(Baglanti &db, const QString &anaKategori);
 
-// The supplier stock text of a product (qp_TedarikciStokAciklama); empty when the supplier
-// holds none. plasiyerMi: the user is a sales representative.
-QString tedarikciStokAciklamasi(Baglanti &db, const QString &stokKodu, bool plasiyerMi);
 // The product's note for the "Not" tooltip (qp_GetStokBilgi); empty when it has none.
 QString stokBilgisi(Baglanti &db, const QString &stokKodu);
 // The quantity of the product in other customers' baskets than cariKodu
 // (qp_StokDigerSepetMiktar), as the database gives it; "0" when there is no row.
 QVariant digerSepetMiktari(Baglanti &db, const QString &stokKodu, const QString &cariKodu);
 
-// The open-order texts of a product (AcikSiparisMetinleri.h) from the ERP's open order lines.
-QString acikAlisSiparisi(Baglanti &db, const QString &stokKodu);
-// Read only for a sales representative (plasiyermi "E"): anybody else gets an empty text.
-QString acikSatisSiparisi(Baglanti &db, const QString &stokKodu, const QString &plasiyermi);
-// Purchase text, "\r", sales text: the stock-state tooltip's open-order text.
-QString acikSiparisIpucu(Baglanti &db, const QString &stokKodu, const QString &plasiyermi);
+// The lookups behind the stock-state and factory-stock tooltips, shared with the basket.
+using UrunIpucuOkumalari::acikAlisSiparisi;
+using UrunIpucuOkumalari::acikSatisSiparisi;
+using UrunIpucuOkumalari::acikSiparisIpucu;
+using UrunIpucuOkumalari::tedarikciStokAciklamasi;
 
 // The information strip's product note: the stock code is converted to the ERP's letter
 // forms (TurkceHarfCevir) before the lookup; empty when the product has none.

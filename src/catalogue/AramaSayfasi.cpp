@@ -2,12 +2,12 @@
 
 #include "catalogue/AramaGunlugu.h"
 #include "catalogue/AramaIzgarasi.h"
-#include "catalogue/AramaKolonlari.h"
+#include "ui/urun/AramaKolonlari.h"
 #include "catalogue/AramaKriterleri.h"
 #include "catalogue/AramaLejanti.h"
 #include "catalogue/AramaOkumalari.h"
 #include "catalogue/AramaPaneli.h"
-#include "catalogue/AramaSatiri.h"
+#include "ui/urun/AramaSatiri.h"
 #include "catalogue/ListeSorgusu.h"
 #include "catalogue/TfrmTamamlayiciUrun.h"
 #include "catalogue/TfrmTedarikci.h"
@@ -187,6 +187,10 @@ AramaSayfasi::AramaSayfasi(Oturum &oturum, QWidget *parent)
     m_stokHareketKomutu->setObjectName("mmStokHareket");
     m_stokHareketKomutu->setVisible(false); // the edition shows it to management
     m_stokHareketKomutu->setEnabled(false);
+    m_urunSepetMusteri = komutEkle(gorunum, QStringLiteral("Ürün Sepet Müşteri Listesi"), QKeySequence(),
+                                   &AramaSayfasi::mnUrunSepetMusteriClick);
+    m_urunSepetMusteri->setObjectName("mnUrunSepetMusteri");
+    m_urunSepetMusteri->setVisible(false);
     QAction *kopyala = komutEkle(gorunum, QStringLiteral("Stok Kodu Kopyala"), QKeySequence(Qt::CTRL | Qt::Key_C),
                                  &AramaSayfasi::stokKoduKopyala);
     kopyala->setObjectName("mmStokKoduKopyala");
@@ -285,6 +289,7 @@ void AramaSayfasi::basliklariUygula()
     m_lejant->setMuadilVarYok(s.MuadilVarYok);
     m_lejant->setKampanyaRengi(s.P_GridKmpColor());
     m_excelAktar->setVisible(u.yonetimMi());
+    m_urunSepetMusteri->setVisible(u.Plasiyermi);
 }
 
 void AramaSayfasi::filtreListeleriniYukle()
@@ -677,6 +682,14 @@ void AramaSayfasi::stokKoduKopyala()
     const QModelIndex hucre = m_izgara->gorunum()->currentIndex();
     if (hucre.isValid())
         QApplication::clipboard()->setText(hucre.data(Qt::DisplayRole).toString());
+}
+
+void AramaSayfasi::mnUrunSepetMusteriClick()
+{
+    IzgaraModeli *model = m_izgara->model();
+    if (!m_oturum.kullanici().Plasiyermi || !model->sorgu() || model->rowCount() == 0)
+        return;
+    emit urunSepetleriIstendi(m_izgara->stokKodu(qMax(0, m_izgara->gorunum()->currentIndex().row())));
 }
 
 void AramaSayfasi::mnItemArama_StokHareketClick()

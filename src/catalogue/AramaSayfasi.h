@@ -1,6 +1,6 @@
 #pragma once
 #include "catalogue/AramaGecmisi.h"
-#include "catalogue/AramaKolonlari.h"
+#include "ui/urun/AramaKolonlari.h"
 #include "catalogue/ListeSorgusu.h"
 
 #include <QWidget>
@@ -78,6 +78,8 @@ public:
     // the current customer's movements (Ctrl+W) and, for management, all (Ctrl+Q).
     void mnItemArama_StokHareketClick();
     void mmStokHareketClick();
+    // "Ürün Sepet Müşteri Listesi" (representatives): the baskets holding the focused product.
+    void mnUrunSepetMusteriClick();
     void ackHizliAramaExecute(); // Ctrl+F
     void ackResimExecute();      // Ctrl+R: the focused product's pictures
     // The inner page "OEM Numaraları" is shown: the focused product's OEM numbers.
@@ -102,6 +104,8 @@ signals:
     // (from the grid), else it shows this product alone ("Resim Göster", Ctrl+R).
     void resimIstendi(const QString &stokKodu, const QString &stokAdi, bool sonucuGez);
     void tamamlayiciIstendi(const QString &stokKodu);
+    // The list of the baskets that hold a product.
+    void urunSepetleriIstendi(const QString &stokKodu);
     // The equivalents order dialog for an equivalents group.
     void muadilSiparisIstendi(const QString &muadilKod);
     // The page wants to be the current page of the work area.
@@ -144,6 +148,7 @@ private:
     QAction *m_excelAktar = nullptr;
     QAction *m_muadilKomutu = nullptr;
     QAction *m_stokHareketKomutu = nullptr; // "Stok Hareket": management only
+    QAction *m_urunSepetMusteri = nullptr;  // representatives only
     AramaKolonDurumu m_kolonDurumu; // the column settings and edition preset as last applied
     QAction *m_temizle = nullptr;
     AramaGecmisi m_gecmis;

@@ -107,14 +107,13 @@ TEST_F(TfrmListeMainTest, WorkAreaHoldsEveryPageInOrderAndTheToolbarSwitchesThem
     EXPECT_EQ(sayfalar, beklenen);
     EXPECT_EQ(alan->tabText(1), "Sepet");
 
-    // Only the search and catalogue pages have content in the shell alone: no other button
-    // offers a blank page.
-    for (const char *bos : {"btnSepet", "btnSiparis", "btnStok", "btnFinans"})
+    // Only the search, basket and catalogue pages have content in the shell alone: no other
+    // button offers a blank page.
+    for (const char *bos : {"btnSiparis", "btnStok", "btnFinans"})
         EXPECT_FALSE(pencere.dugmeGorunurMu(bos)) << bos;
     EXPECT_TRUE(pencere.dugmeGorunurMu("btnKatalog"));
-    for (const char *sayfa : {"tabSepet", "tabFinans"})
-        pencere.sayfaYerlestir(sayfa, new QWidget);
     EXPECT_TRUE(pencere.dugmeGorunurMu("btnSepet"));
+    pencere.sayfaYerlestir("tabFinans", new QWidget);
     EXPECT_TRUE(pencere.dugmeGorunurMu("btnFinans"));
 
     pencere.findChild<QToolButton *>("btnSepet")->click();

@@ -23,3 +23,5 @@ void muadilSahneleriniEkle(GezintiBaglantisi baglanti);
 void stokHareketSahneleriniEkle(GezintiBaglantisi baglanti);
 // The add-to-basket dialog: a customer's new line, a representative's update.
 void siparisEkleSahneleriniEkle(GezintiBaglantisi baglanti);
+// The basket page as a customer and as a representative, the product-baskets list.
+void sepetSahneleriniEkle(GezintiBaglantisi baglanti);

@@ -49,5 +49,6 @@ int main(int argc, char **argv)
     muadilSahneleriniEkle(gezintiVeritabani);
     stokHareketSahneleriniEkle(gezintiVeritabani);
     siparisEkleSahneleriniEkle(gezintiVeritabani);
+    sepetSahneleriniEkle(gezintiVeritabani);
     return Gezinti::calistir(komut.positionalArguments().constFirst()) == 0 ? 0 : 1;
 }

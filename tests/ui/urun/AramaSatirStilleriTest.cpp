@@ -1,4 +1,4 @@
-#include "catalogue/AramaSatirStilleri.h"
+#include "ui/urun/AramaSatirStilleri.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "catalogue/AramaSatiri.h"
+#include "ui/urun/AramaSatiri.h"
 
 #include "ui/izgara/IzgaraModeli.h"
 

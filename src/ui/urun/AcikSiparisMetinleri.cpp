@@ -1,4 +1,4 @@
-#include "catalogue/AcikSiparisMetinleri.h"
+#include "ui/urun/AcikSiparisMetinleri.h"
 
 #include "ui/izgara/VarsayilanMetin.h"
 

@@ -1,4 +1,4 @@
-#include "catalogue/AramaIpuclari.h"
+#include "ui/urun/AramaIpuclari.h"
 
 #include "ui/izgara/VarsayilanMetin.h"
 #include "ui/izgara/IzgaraBicimi.h"

@@ -1,4 +1,4 @@
-#include "catalogue/AramaKolonlari.h"
+#include "ui/urun/AramaKolonlari.h"
 
 #include "session/TDataListeModul.h"
 #include "session/TProgramUser.h"

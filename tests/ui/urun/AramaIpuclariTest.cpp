@@ -1,4 +1,4 @@
-#include "catalogue/AramaIpuclari.h"
+#include "ui/urun/AramaIpuclari.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

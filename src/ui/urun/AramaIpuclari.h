@@ -1,5 +1,5 @@
 #pragma once
-#include "catalogue/AramaSatiri.h"
+#include "ui/urun/AramaSatiri.h"
 
 #include <QString>
 #include <QVariant>
