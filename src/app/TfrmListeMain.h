@@ -92,6 +92,11 @@ public:
     // representative choices of the search and the representative desk use it.
     QStandardItemModel *plasiyerListesi() const { return m_plasiyerListesi; }
     AramaSayfasi *aramaSayfasi() const { return m_aramaSayfasi; }
+    // The equivalents order dialog for the group muadilKod, with the search grid's columns.
+    void muadilSiparisAc(const QString &muadilKod);
+    // Moves the marked rows of the current customer's basket (all writers' with tumSepet)
+    // to another customer; the basket page asks for it.
+    void sepetCariDegistir(bool tumSepet);
     // The shipping places of this login (read with the settings table), for the basket
     // page's rdoSevkiyatYeri.
     const QList<SevkiyatYeri> &sevkiyatYerleri() const { return m_sevkiyatYerleri; }
@@ -128,6 +133,8 @@ private:
     void isAlaniSayfalari();
     // The product detail windows and pages: pictures, catalogues, the customer card.
     void urunDetaylariniKur();
+    // The equivalents order dialog and the dialog that moves basket rows to another customer.
+    void muadilSiparisiKur();
     void musteriBilgileriGoster();
     void eylemler();
     void durumCubugu();

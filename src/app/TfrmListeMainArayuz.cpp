@@ -325,6 +325,7 @@ void TfrmListeMain::isAlaniSayfalari()
     connect(m_aramaSayfasi, &AramaSayfasi::oneGetirIstendi, this, [this] { sayfaAc(QStringLiteral("tabArama")); });
     sayfaYerlestir(QStringLiteral("tabArama"), m_aramaSayfasi);
     urunDetaylariniKur();
+    muadilSiparisiKur();
     connect(m_isAlani, &QTabWidget::currentChanged, this, [this, arama] {
         if (m_isAlani->currentWidget() == arama)
             tabAramaShow();

@@ -7,6 +7,8 @@
 #include "appdb/prosedurler/GirisProsedurleri.h"
 #include "appdb/prosedurler/ListeProsedurleri.h"
 #include "appdb/prosedurler/MuadilProsedurleri.h"
+#include "appdb/prosedurler/MuadilSiparisProsedurleri.h"
+#include "appdb/prosedurler/SepetAktarimProsedurleri.h"
 #include "appdb/prosedurler/StokHareketProsedurleri.h"
 #include "appdb/prosedurler/StokProsedurleri.h"
 #include "appdb/prosedurler/UrunDetayProsedurleri.h"
@@ -32,5 +34,7 @@ void UygulamaVeritabani::hazirla()
         muadilProsedurleriniKaydet();
         urunDetayProsedurleriniKaydet();
         stokHareketProsedurleriniKaydet();
+        muadilSiparisProsedurleriniKaydet();
+        sepetAktarimProsedurleriniKaydet();
     });
 }
