@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -157,10 +158,9 @@ void TfrmMuadilSiparis::kolonlariKur()
                                 QStringLiteral("Miktar"),
                                 QStringLiteral("Sepete Ekle")};
     m_izgara->setHorizontalHeaderLabels(basliklar);
-    const int genislikler[KolonSayisi] = {44, 110, 230, 90, 110, 56, 60, 76, 70, 60, 60, 64, 64, 64, 90, 110, 80, 76};
+    const int genislikler[KolonSayisi] = {44, 112, 240, 84, 104, 56, 64, 80, 78, 62, 62, 64, 64, 64, 88, 112, 96, 84};
     for (int k = 0; k < KolonSayisi; ++k)
         m_izgara->setColumnWidth(k, genislikler[k]);
-    m_izgara->horizontalHeader()->setSectionResizeMode(StokAdi, QHeaderView::Stretch);
     m_izgara->setColumnHidden(KoliAdet, !m_kolonlar.koliAdet);
     m_izgara->setColumnHidden(StokDurum, !m_kolonlar.stokDurum);
     m_izgara->setColumnHidden(Durum1, !m_kolonlar.stokDurum1);
@@ -191,6 +191,7 @@ void TfrmMuadilSiparis::yukle()
     for (int i = 0; i < m_urunler.size(); ++i)
         satirEkle(i, m_urunler.at(i));
     m_izgara->resizeRowsToContents();
+    boyutla();
     if (!m_urunler.isEmpty()) {
         m_izgara->setCurrentCell(0, Miktar);
         miktarKutusu(0)->setFocus();
@@ -242,6 +243,20 @@ void TfrmMuadilSiparis::satirEkle(int satir, const MuadilSiparisOkumalari::Urun 
     ekle->setAutoRaise(true);
     connect(ekle, &QToolButton::clicked, this, [this, satir] { sepeteEkle(satir); });
     m_izgara->setCellWidget(satir, SepeteEkle, ekle);
+}
+
+void TfrmMuadilSiparis::boyutla()
+{
+    // Wide enough for every shown column, tall enough for the group (a long one scrolls).
+    int genislik = 2 * m_izgara->frameWidth() + 12;
+    for (int k = 0; k < KolonSayisi; ++k)
+        if (!m_izgara->isColumnHidden(k))
+            genislik += m_izgara->columnWidth(k);
+    int yukseklik = m_izgara->horizontalHeader()->height() + 2 * m_izgara->frameWidth() + 4;
+    for (int r = 0; r < m_izgara->rowCount(); ++r)
+        yukseklik += m_izgara->rowHeight(r);
+    const QRect ekran = screen() ? screen()->availableGeometry() : QRect(0, 0, 1920, 1080);
+    resize(qMin(genislik + 8, ekran.width()), qBound(220, yukseklik + 56, qMin(640, ekran.height())));
 }
 
 QDoubleSpinBox *TfrmMuadilSiparis::miktarKutusu(int satir) const

@@ -79,6 +79,7 @@ protected:
 
 private:
     void kolonlariKur();
+    void boyutla();
     void satirEkle(int satir, const MuadilSiparisOkumalari::Urun &u);
     int odakSatiri() const;
 

@@ -21,3 +21,5 @@ void urunDetaySahneleriniEkle(GezintiBaglantisi baglanti, const QString &katalog
 // The equivalence and complementary maintenance windows, the supplier list.
 void muadilSahneleriniEkle(GezintiBaglantisi baglanti);
 void stokHareketSahneleriniEkle(GezintiBaglantisi baglanti);
+// The equivalents order dialog and the dialog that moves basket rows to another customer.
+void muadilSiparisSahneleriniEkle(GezintiBaglantisi baglanti);

@@ -48,5 +48,6 @@ int main(int argc, char **argv)
     kabukSahneleriniEkle(gezintiVeritabani);
     muadilSahneleriniEkle(gezintiVeritabani);
     stokHareketSahneleriniEkle(gezintiVeritabani);
+    muadilSiparisSahneleriniEkle(gezintiVeritabani);
     return Gezinti::calistir(komut.positionalArguments().constFirst()) == 0 ? 0 : 1;
 }
