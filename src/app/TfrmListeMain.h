@@ -95,8 +95,9 @@ public:
     // The equivalents order dialog for the group muadilKod, with the search grid's columns.
     void muadilSiparisAc(const QString &muadilKod);
     // Moves the marked rows of the current customer's basket (all writers' with tumSepet)
-    // to another customer; the basket page asks for it.
-    void sepetCariDegistir(bool tumSepet);
+    // to another customer; the basket page asks for it. True when rows were moved (the
+    // basket wants reloading either way).
+    bool sepetCariDegistir(bool tumSepet);
     // The shipping places of this login (read with the settings table), for the basket
     // page's rdoSevkiyatYeri.
     const QList<SevkiyatYeri> &sevkiyatYerleri() const { return m_sevkiyatYerleri; }
@@ -133,7 +134,7 @@ private:
     void isAlaniSayfalari();
     // The product detail windows and pages: pictures, catalogues, the customer card.
     void urunDetaylariniKur();
-    // The equivalents order dialog and the dialog that moves basket rows to another customer.
+    // The search page's requests for the equivalents order dialog.
     void muadilSiparisiKur();
     void musteriBilgileriGoster();
     void eylemler();

@@ -67,10 +67,10 @@ void TfrmListeMain::muadilSiparisAc(const QString &muadilKod)
     pencere.exec();
 }
 
-void TfrmListeMain::sepetCariDegistir(bool tumSepet)
+bool TfrmListeMain::sepetCariDegistir(bool tumSepet)
 {
     if (m_kullanici.CariKodu.isEmpty())
-        return;
+        return false;
     TfrmSepetCariDegistirme pencere(m_oturum, m_kullanici.CariKodu, m_kullanici.Cariisim, tumSepet, this);
-    pencere.exec();
+    return pencere.exec() == QDialog::Accepted;
 }
