@@ -1,8 +1,7 @@
-#include "appdb/DemoDunyaliMotorTesti.h"
 #include "common/Mesajlar.h"
 #include "data/Sorgu.h"
 #include "orders/TfrmMuadilSiparis.h"
-#include "session/Oturum.h"
+#include "session/OturumluTest.h"
 
 #include <QAbstractButton>
 #include <QDoubleSpinBox>
@@ -49,43 +48,26 @@ TEST(MuadilEklemeKarariTest, RoundsHalvesToEvenAndChecksTheMultiple)
 }
 
 // The dialog on the small demo world, driven through its widgets.
-class TfrmMuadilSiparisTest : public DemoDunyaliMotorTesti
+class TfrmMuadilSiparisTest : public OturumluTest
 {
 protected:
     void SetUp() override
     {
-        DemoDunyaliMotorTesti::SetUp();
+        OturumluTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         m_grup = satirlar("SELECT MUADILID FROM TB_STOKSABIT WHERE MUADILID > 0 AND AKTIF = TRUE GROUP BY MUADILID"
                           " HAVING COUNT(*) >= 3 ORDER BY COUNT(*) DESC, MUADILID")
                      .value(0).value(0).toString();
         ASSERT_FALSE(m_grup.isEmpty());
-        m_oturum = std::make_unique<Oturum>(baglanti().ayarlar());
-        m_oturum->dbSirket().ac();
         musteriOl();
         calistir("DELETE FROM tb_sepet WHERE cari_kodu = 'C0001'");
     }
-    void TearDown() override
-    {
-        m_oturum.reset();
-        DemoDunyaliMotorTesti::TearDown();
-    }
-
-    void calistir(const QString &sql, const QVariantMap &p = {})
-    {
-        Sorgu q(baglanti(), sql);
-        for (auto it = p.cbegin(); it != p.cend(); ++it)
-            q.bagla(it.key(), it.value());
-        q.calistir();
-    }
     void musteriOl()
     {
-        TProgramUser &u = m_oturum->kullanici();
-        u.CariKodu = QStringLiteral("C0001");
-        u.Plasiyermi = false;
-        u.PlasiyerKodu.clear();
-        u.TerninalNo = 0;
+        musteriOturumu(QStringLiteral("C0001"));
+        m_oturum->kullanici().PlasiyerKodu.clear();
+        m_oturum->kullanici().TerninalNo = 0;
     }
     void temsilciOl()
     {
@@ -117,7 +99,6 @@ protected:
             .value(0);
     }
 
-    std::unique_ptr<Oturum> m_oturum;
     QString m_grup;
 };
 

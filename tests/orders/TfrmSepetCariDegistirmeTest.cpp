@@ -1,8 +1,7 @@
-#include "appdb/DemoDunyaliMotorTesti.h"
 #include "data/Baglanti.h"
 #include "data/Sorgu.h"
 #include "orders/TfrmSepetCariDegistirme.h"
-#include "session/Oturum.h"
+#include "session/OturumluTest.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,12 +16,12 @@ constexpr EkCari DegisimCarileri[] = {
 };
 
 // The move dialog of a representative (P01) logged in on the session's connection.
-class TfrmSepetCariDegistirmeTest : public DemoDunyaliMotorTesti
+class TfrmSepetCariDegistirmeTest : public OturumluTest
 {
 protected:
     void SetUp() override
     {
-        DemoDunyaliMotorTesti::SetUp();
+        OturumluTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         carileriEkle(DegisimCarileri);
@@ -32,8 +31,6 @@ protected:
                  {{"S", m_stok}});
         calistir("INSERT INTO tb_oturum (kullanici_kodu, is_plasiyer, plasiyer_kodu, terminal_no)"
                  " VALUES ('P01', TRUE, 'P01', 1)");
-        m_oturum = std::make_unique<Oturum>(baglanti().ayarlar());
-        m_oturum->dbSirket().ac();
         m_oturum->dbSirket().setOturumNo(satirlar("SELECT MAX(oturum_id) FROM tb_oturum").value(0).value(0).toLongLong());
         TProgramUser &u = m_oturum->kullanici();
         u.KullaniciKodu = QStringLiteral("P01");
@@ -42,25 +39,12 @@ protected:
         u.TerninalNo = 1;
         u.CariKodu = QStringLiteral("ZB001");
     }
-    void TearDown() override
-    {
-        m_oturum.reset();
-        DemoDunyaliMotorTesti::TearDown();
-    }
-    void calistir(const QString &sql, const QVariantMap &p = {})
-    {
-        Sorgu q(baglanti(), sql);
-        for (auto it = p.cbegin(); it != p.cend(); ++it)
-            q.bagla(it.key(), it.value());
-        q.calistir();
-    }
     QString sepetSahibi()
     {
         return satirlar("SELECT cari_kodu FROM tb_sepet WHERE stok_kodu = :S AND cari_kodu LIKE 'ZB%'", {{"S", m_stok}})
             .value(0).value(0).toString();
     }
 
-    std::unique_ptr<Oturum> m_oturum;
     QString m_stok;
 };
 
