@@ -49,9 +49,9 @@ protected:
                 m_stok << r.value(0).toString();
     }
 
-    void calistir(const QString &sql, const QVariantMap &p = {}, Baglanti *db = nullptr)
+    void calistir(const QString &sql, const QVariantMap &p = {})
     {
-        Sorgu q(db ? *db : baglanti(), sql);
+        Sorgu q(baglanti(), sql);
         for (auto it = p.cbegin(); it != p.cend(); ++it)
             q.bagla(it.key(), it.value());
         q.calistir();
@@ -93,14 +93,11 @@ protected:
     }
 
     enum class Kim { Yok, Musteri, P01, P02, Destek };
-    // A login of the kind given on db (the test's connection when null).
-    void girisYap(Kim kim, Baglanti *db = nullptr)
+    // An open login of the kind given; its number (0: none).
+    qint64 oturum(Kim kim)
     {
-        Baglanti &b = db ? *db : baglanti();
-        if (kim == Kim::Yok) {
-            b.setOturumNo(0);
-            return;
-        }
+        if (kim == Kim::Yok)
+            return 0;
         const bool plasiyer = kim != Kim::Musteri;
         const QString kod = kim == Kim::P01 ? "P01" : kim == Kim::P02 ? "P02" : kim == Kim::Destek ? "DESTEK" : "ZA001";
         calistir("INSERT INTO tb_oturum (kullanici_kodu, is_plasiyer, cari_kodu, plasiyer_kodu, terminal_no)"
@@ -108,10 +105,11 @@ protected:
                  {{"K", kod},
                   {"P", plasiyer},
                   {"C", plasiyer ? QVariant(QMetaType::fromType<QString>()) : QVariant(kod)},
-                  {"PK", plasiyer && kim != Kim::Destek ? QVariant(kod) : QVariant(QMetaType::fromType<QString>())}},
-                 &b);
-        b.setOturumNo(satirlar("SELECT MAX(oturum_id) FROM tb_oturum").value(0).value(0).toLongLong());
+                  {"PK", plasiyer && kim != Kim::Destek ? QVariant(kod) : QVariant(QMetaType::fromType<QString>())}});
+        return satirlar("SELECT MAX(oturum_id) FROM tb_oturum").value(0).value(0).toLongLong();
     }
+    // The test's connection works for a login of the kind given from here on.
+    void girisYap(Kim kim) { baglanti().setOturumNo(oturum(kim)); }
 
     QSqlRecord aktar(const QString &eski, const QString &yeni, const QString &kullanici, bool tumSepet,
                      Baglanti *db = nullptr)
@@ -246,10 +244,13 @@ TEST_P(SepetAktarimProsedurleriTest, TwoMovesAtOnceMoveEachRowOnce)
         std::mutex kilit;
         QStringList hatalar;
         int toplam = 0;
-        auto tasiyan = [&](const QString &hedef) {
+        // The logins are made here: a connection belongs to the thread that opened it, and
+        // each mover opens its own.
+        const qint64 oturumlar[] = {oturum(Kim::P01), oturum(Kim::P01)};
+        auto tasiyan = [&](const QString &hedef, qint64 oturumNo) {
             try {
                 auto db = yeniBaglanti();
-                girisYap(Kim::P01, db.get());
+                db->setOturumNo(oturumNo);
                 ++hazir;
                 while (hazir.load() < 2) {
                 }
@@ -262,8 +263,8 @@ TEST_P(SepetAktarimProsedurleriTest, TwoMovesAtOnceMoveEachRowOnce)
                 ++hazir;
             }
         };
-        std::thread a([&] { tasiyan(QStringLiteral("ZA002")); });
-        std::thread b([&] { tasiyan(QStringLiteral("ZA004")); });
+        std::thread a([&] { tasiyan(QStringLiteral("ZA002"), oturumlar[0]); });
+        std::thread b([&] { tasiyan(QStringLiteral("ZA004"), oturumlar[1]); });
         a.join();
         b.join();
         ASSERT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
