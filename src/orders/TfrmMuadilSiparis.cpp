@@ -104,6 +104,8 @@ TfrmMuadilSiparis::TfrmMuadilSiparis(Oturum &oturum, const QString &muadilId, co
     m_izgara->setWordWrap(true);
     m_izgara->setIconSize(QSize(Simgeler::HucreBoyu * 3, Simgeler::HucreBoyu));
     m_izgara->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // Focusing a quantity must not scroll the product's code out of sight on a narrow screen.
+    m_izgara->setAutoScroll(false);
     dikey->addWidget(m_izgara);
     connect(m_izgara, &QTableWidget::cellDoubleClicked, this, &TfrmMuadilSiparis::hucreCiftTiklandi);
 
@@ -158,7 +160,7 @@ void TfrmMuadilSiparis::kolonlariKur()
                                 QStringLiteral("Miktar"),
                                 QStringLiteral("Sepete Ekle")};
     m_izgara->setHorizontalHeaderLabels(basliklar);
-    const int genislikler[KolonSayisi] = {44, 112, 240, 84, 104, 56, 64, 80, 78, 62, 62, 64, 64, 64, 88, 112, 96, 84};
+    const int genislikler[KolonSayisi] = {40, 106, 184, 80, 96, 52, 60, 78, 76, 60, 60, 60, 60, 60, 84, 114, 86, 76};
     for (int k = 0; k < KolonSayisi; ++k)
         m_izgara->setColumnWidth(k, genislikler[k]);
     m_izgara->setColumnHidden(KoliAdet, !m_kolonlar.koliAdet);
