@@ -96,6 +96,12 @@ public:
     QStandardItemModel *plasiyerListesi() const { return m_plasiyerListesi; }
     AramaSayfasi *aramaSayfasi() const { return m_aramaSayfasi; }
     SepetSayfasi *sepetSayfasi() const { return m_sepetSayfasi; }
+    // The equivalents order dialog for the group muadilKod, with the search grid's columns.
+    void muadilSiparisAc(const QString &muadilKod);
+    // Moves the marked rows of the current customer's basket (all writers' with tumSepet)
+    // to another customer; the basket page asks for it. True when rows were moved (the
+    // basket wants reloading either way).
+    bool sepetCariDegistir(bool tumSepet);
     // The shipping places of this login (read with the settings table), for the basket
     // page's rdoSevkiyatYeri.
     const QList<SevkiyatYeri> &sevkiyatYerleri() const { return m_sevkiyatYerleri; }
@@ -145,6 +151,8 @@ private:
     void sepetSayfasiniKur();
     // A customer with an open basket picked from a lookup becomes the current one.
     void acikSepettenSec(TRehberListType tur, const QStringList &kisitlar);
+    // The search page's requests for the equivalents order dialog.
+    void muadilSiparisiKur();
     void musteriBilgileriGoster();
     void eylemler();
     void durumCubugu();

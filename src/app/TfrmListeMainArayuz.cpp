@@ -327,6 +327,7 @@ void TfrmListeMain::isAlaniSayfalari()
     urunDetaylariniKur();
     siparisEklemeyiKur();
     sepetSayfasiniKur();
+    muadilSiparisiKur();
     connect(m_isAlani, &QTabWidget::currentChanged, this, [this, arama] {
         if (m_isAlani->currentWidget() == arama)
             tabAramaShow();

@@ -8,6 +8,8 @@
 #include "appdb/prosedurler/ListeProsedurleri.h"
 #include "appdb/prosedurler/MuadilProsedurleri.h"
 #include "appdb/prosedurler/SepetProsedurleri.h"
+#include "appdb/prosedurler/MuadilSiparisProsedurleri.h"
+#include "appdb/prosedurler/SepetAktarimProsedurleri.h"
 #include "appdb/prosedurler/StokHareketProsedurleri.h"
 #include "appdb/prosedurler/StokProsedurleri.h"
 #include "appdb/prosedurler/UrunDetayProsedurleri.h"
@@ -34,5 +36,7 @@ void UygulamaVeritabani::hazirla()
         urunDetayProsedurleriniKaydet();
         stokHareketProsedurleriniKaydet();
         sepetProsedurleriniKaydet();
+        muadilSiparisProsedurleriniKaydet();
+        sepetAktarimProsedurleriniKaydet();
     });
 }

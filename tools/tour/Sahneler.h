@@ -25,3 +25,5 @@ void stokHareketSahneleriniEkle(GezintiBaglantisi baglanti);
 void siparisEkleSahneleriniEkle(GezintiBaglantisi baglanti);
 // The basket page as a customer and as a representative, the product-baskets list.
 void sepetSahneleriniEkle(GezintiBaglantisi baglanti);
+// The equivalents order dialog and the dialog that moves basket rows to another customer.
+void muadilSiparisSahneleriniEkle(GezintiBaglantisi baglanti);

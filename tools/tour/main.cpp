@@ -50,5 +50,6 @@ int main(int argc, char **argv)
     stokHareketSahneleriniEkle(gezintiVeritabani);
     siparisEkleSahneleriniEkle(gezintiVeritabani);
     sepetSahneleriniEkle(gezintiVeritabani);
+    muadilSiparisSahneleriniEkle(gezintiVeritabani);
     return Gezinti::calistir(komut.positionalArguments().constFirst()) == 0 ? 0 : 1;
 }

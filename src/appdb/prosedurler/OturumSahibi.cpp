@@ -33,13 +33,15 @@ OturumSahibi oturumSahibi(ProsedurBaglami &b)
     if (no <= 0)
         return s;
     QSqlQuery oturum = b.calistir(QStringLiteral("SELECT o.is_plasiyer, o.cari_kodu, o.plasiyer_kodu, o.kullanici_kodu,"
-                                                 " COALESCE(c.AYNICARI, '') AS AYNICARI"
+                                                 " COALESCE(c.AYNICARI, '') AS AYNICARI, o.terminal_no"
                                                  " FROM tb_oturum o LEFT JOIN tb_carisabit c ON c.cari_kod = o.cari_kodu"
                                                  " WHERE o.oturum_id = :OTURUMNO AND o.cikis_zamani IS NULL"),
                                   {{"OTURUMNO", no}});
     if (!oturum.next())
         return s;
     s.plasiyer = oturum.value(0).toBool();
+    s.kullaniciKodu = oturum.value(3).toString();
+    s.terminalNo = oturum.value(5).toInt();
     if (!s.plasiyer) {
         s.cariKodu = oturum.value(1).toString();
         s.ayniCari = oturum.value(4).toString();

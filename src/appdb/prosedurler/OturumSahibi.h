@@ -14,6 +14,8 @@ struct OturumSahibi
     QString cariKodu;          // a customer login's own code
     QString ayniCari;          // that customer's firm group (AYNICARI); '' = none
     QString plasiyerKodu;
+    QString kullaniciKodu;     // the code logged in with
+    int terminalNo = 0;
     int kullaniciTipi = 0;     // 0 customer, 1 representative, 2 management
     QString kisit;             // a representative's customer restriction (see plasiyerKisiti)
 
