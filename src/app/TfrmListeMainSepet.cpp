@@ -42,6 +42,12 @@ void TfrmListeMain::sepetSayfasiniKur()
             m_sepetSayfasi->SepetYukle();
     });
 
+    // The basket's row commands open the other dialogs; the page reloads itself after each
+    // (and whenever it is shown, so a row added from a product list shows there too).
+    connect(m_sepetSayfasi, &SepetSayfasi::siparisEkleIstendi, this, &TfrmListeMain::siparisEkle);
+    connect(m_sepetSayfasi, &SepetSayfasi::muadilSiparisIstendi, this, &TfrmListeMain::muadilSiparisAc);
+    connect(m_sepetSayfasi, &SepetSayfasi::farkliCariyeAktarIstendi, this, &TfrmListeMain::sepetCariDegistir);
+
     // The picture viewer steps along the basket's rows.
     connect(m_sepetSayfasi, &SepetSayfasi::resimIstendi, this, [this](const QString &stokKodu, const QString &stokAdi) {
         Izgara *izgara = m_sepetSayfasi->izgara();

@@ -1,9 +1,11 @@
+#include "OldurulenYazici.h"
 #include "appdb/DemoDunyaliMotorTesti.h"
 #include "data/Baglanti.h"
 #include "data/Sorgu.h"
 #include "data/VeritabaniHatasi.h"
 
 #include <QHash>
+#include <algorithm>
 #include <QSqlRecord>
 #include <atomic>
 #include <mutex>
@@ -18,6 +20,22 @@ constexpr EkCari AktarimCarileri[] = {
     {"ZA003", "Baskasinin Oto", "P02"},
     {"ZA004", "Ikinci Hedef Oto", "P01"},
 };
+
+// A representative's session moving a basket back and forth between two customers, pass after
+// pass, until the process is killed: ZA001's marked rows to ZA002, then ZA002's back.
+const OldurulenYazici::Kayit aktarimYazici{"sepetAktarim", [](Baglanti &db, int tur) {
+                                               if (tur == 0) {
+                                                   Sorgu o(db, "SELECT MAX(oturum_id) FROM tb_oturum WHERE kullanici_kodu = 'P01'");
+                                                   o.ac();
+                                                   db.setOturumNo(o.deger(0).toLongLong());
+                                               }
+                                               Sorgu q(db, "EXEC qp_SepetCariDegisim :EskiCariKod,:YeniCariKod,:PLASIYERKODU,:TumSepet");
+                                               q.bagla("EskiCariKod", tur % 2 == 0 ? "ZA001" : "ZA002");
+                                               q.bagla("YeniCariKod", tur % 2 == 0 ? "ZA002" : "ZA001");
+                                               q.bagla("PLASIYERKODU", "P01");
+                                               q.bagla("TumSepet", true);
+                                               q.ac();
+                                           }};
 
 // One basket row as a test writes it.
 struct Satir
@@ -231,6 +249,40 @@ TEST_P(SepetAktarimProsedurleriTest, AFailureHalfWayLeavesBothBasketsAsTheyWere)
 
 // Two representatives' sessions move the same basket at once, to two customers: every row
 // lands in exactly one of them, with its quantity, and nothing is lost.
+// The program killed at any moment of a move: every product is in exactly one of the two
+// baskets with its whole quantity; nothing lost, nothing doubled.
+TEST_P(SepetAktarimProsedurleriTest, AMoveKilledHalfWayLosesOrDoublesNothing)
+{
+    sepetKur({{"ZA001", "s0", 1, 1, "E", "P01", 1},
+              {"ZA001", "s1", 2, 1, "E", "P01", 1},
+              {"ZA001", "s2", 3, 1, "E", "P01", 1},
+              {"ZA001", "s3", 4, 1, "E", "P01", 1},
+              {"ZA001", "s4", 5, 1, "E", "P01", 1}});
+    oturum(Kim::P01);
+    const QStringList once = sepetler();
+    const auto urunler = [](const QStringList &satirlar) {
+        QStringList l;
+        for (const QString &s : satirlar)
+            l << s.mid(s.indexOf(QLatin1Char(':')) + 1);
+        l.sort();
+        return l;
+    };
+    int bozuk = 0;
+    const int gecis = OldurulenYazici::oldurerekCalistir(yeniBaglanti()->ayarlar(), "sepetAktarim", 8, [&] {
+        const QStringList simdi = sepetler();
+        if (urunler(simdi) != urunler(once))
+            ++bozuk;
+        // Each pass moves the whole basket: the rows are all on one side.
+        const bool hepsiBirYerde = std::all_of(simdi.begin(), simdi.end(), [&](const QString &s) {
+            return s.left(5) == simdi.constFirst().left(5);
+        });
+        if (!hepsiBirYerde)
+            ++bozuk;
+    });
+    EXPECT_EQ(bozuk, 0) << "rows lost, doubled or split between the baskets";
+    EXPECT_GT(gecis, 0) << "the writer never completed a move: nothing was tested";
+}
+
 TEST_P(SepetAktarimProsedurleriTest, TwoMovesAtOnceMoveEachRowOnce)
 {
     for (int tur = 0; tur < 8; ++tur) {
