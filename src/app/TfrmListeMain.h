@@ -19,6 +19,7 @@ class QToolButton;
 class QButtonGroup;
 class QFrame;
 class Oturum;
+struct MuadilKolonlari;
 class TDataListeModul;
 class TProgramUser;
 enum class KullaniciTuru;
@@ -98,6 +99,8 @@ public:
     SepetSayfasi *sepetSayfasi() const { return m_sepetSayfasi; }
     // The equivalents order dialog for the group muadilKod, with the search grid's columns.
     void muadilSiparisAc(const QString &muadilKod);
+    // The same from the basket: the stock-state and balance columns the basket grid shows.
+    void sepettenMuadilSiparisAc(const QString &muadilKod);
     // Moves the marked rows of the current customer's basket (all writers' with tumSepet)
     // to another customer; the basket page asks for it. True when rows were moved (the
     // basket wants reloading either way).
@@ -153,6 +156,7 @@ private:
     void acikSepettenSec(TRehberListType tur, const QStringList &kisitlar);
     // The search page's requests for the equivalents order dialog.
     void muadilSiparisiKur();
+    void muadilSiparisPenceresi(const QString &muadilKod, const MuadilKolonlari &kolonlar);
     void musteriBilgileriGoster();
     void eylemler();
     void durumCubugu();

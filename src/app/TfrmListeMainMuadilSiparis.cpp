@@ -5,11 +5,16 @@
 #include "catalogue/TfrmResim.h"
 #include "catalogue/TfrmStokHareket.h"
 #include "catalogue/TfrmTumStokHareket.h"
+#include "orders/SepetSayfasi.h"
 #include "orders/TfrmMuadilSiparis.h"
 #include "orders/TfrmSepetCariDegistirme.h"
 #include "session/Oturum.h"
 #include "session/TProgramUser.h"
 #include "ui/UygulamaHatasi.h"
+#include "ui/izgara/Izgara.h"
+#include "ui/izgara/IzgaraModeli.h"
+
+#include <QTableView>
 
 #include <QAction>
 
@@ -40,6 +45,36 @@ void TfrmListeMain::muadilSiparisAc(const QString &muadilKod)
     const QAction *stokHareket = m_aramaSayfasi->findChild<QAction *>(QStringLiteral("mmStokHareket"));
     k.stokHareketKomutu = stokHareket && stokHareket->isVisible();
 
+    muadilSiparisPenceresi(muadilKod, k);
+}
+
+void TfrmListeMain::sepettenMuadilSiparisAc(const QString &muadilKod)
+{
+    // The basket's own stock-state and balance columns; the captions stay the search's.
+    const AramaIzgarasi *arama = m_aramaSayfasi->izgara();
+    const Izgara *sepet = m_sepetSayfasi->izgara();
+    const auto gorunur = [sepet](const char *alan) {
+        const int sira = sepet->model()->kolonSirasi(QLatin1String(alan));
+        return sira >= 0 && !sepet->gorunum()->isColumnHidden(sira);
+    };
+    MuadilKolonlari k;
+    k.stokDurum = gorunur("stok_durum");
+    k.stokDurum1 = gorunur("stok_durum1");
+    k.stokDurum2 = gorunur("stok_durum2");
+    k.stokBakiye = gorunur("STOK_BAKIYE");
+    k.stokBakiye1 = gorunur("STOK_BAKIYE1");
+    k.stokBakiye2 = gorunur("STOK_BAKIYE2");
+    k.stokBakiyeBasligi = arama->kolonBasligi(QStringLiteral("grdAramaViewBakiye"));
+    k.stokBakiye1Basligi = arama->kolonBasligi(QStringLiteral("grdAramaViewBakiye1"));
+    k.stokBakiye2Basligi = arama->kolonBasligi(QStringLiteral("grdAramaViewBakiye2"));
+    k.koliAdet = arama->kolonGorunur(QStringLiteral("grdAramaViewKoliAdet"));
+    const QAction *stokHareket = m_aramaSayfasi->findChild<QAction *>(QStringLiteral("mmStokHareket"));
+    k.stokHareketKomutu = stokHareket && stokHareket->isVisible();
+    muadilSiparisPenceresi(muadilKod, k);
+}
+
+void TfrmListeMain::muadilSiparisPenceresi(const QString &muadilKod, const MuadilKolonlari &k)
+{
     TfrmMuadilSiparis pencere(m_oturum, muadilKod, k, this);
     connect(&pencere, &TfrmMuadilSiparis::resimIstendi, &pencere,
             [this, &pencere](const QString &stokKodu, const QString &stokAdi) {

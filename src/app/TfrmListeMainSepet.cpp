@@ -45,7 +45,7 @@ void TfrmListeMain::sepetSayfasiniKur()
     // The basket's row commands open the other dialogs; the page reloads itself after each
     // (and whenever it is shown, so a row added from a product list shows there too).
     connect(m_sepetSayfasi, &SepetSayfasi::siparisEkleIstendi, this, &TfrmListeMain::siparisEkle);
-    connect(m_sepetSayfasi, &SepetSayfasi::muadilSiparisIstendi, this, &TfrmListeMain::muadilSiparisAc);
+    connect(m_sepetSayfasi, &SepetSayfasi::muadilSiparisIstendi, this, &TfrmListeMain::sepettenMuadilSiparisAc);
     connect(m_sepetSayfasi, &SepetSayfasi::farkliCariyeAktarIstendi, this, &TfrmListeMain::sepetCariDegistir);
 
     // The picture viewer steps along the basket's rows.

@@ -3,11 +3,14 @@
 #include "appdb/DemoDunyaliMotorTesti.h"
 #include "catalogue/AramaIzgarasi.h"
 #include "catalogue/AramaSayfasi.h"
+#include "orders/SepetSayfasi.h"
 #include "orders/TfrmMuadilSiparis.h"
 #include "session/Oturum.h"
+#include "ui/izgara/Izgara.h"
 #include "ui/izgara/IzgaraModeli.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
@@ -76,6 +79,45 @@ TEST_P(TfrmListeMainMuadilSiparisTest, TheEquivalentsCommandOpensTheDialogWithTh
     EXPECT_EQ(baslik, QStringLiteral("MERKEZ DEPO"));
     // The search itself is left as it was.
     EXPECT_GE(model->rowCount(), satir + 1);
+}
+
+// From the basket the dialog shows the balance columns the basket grid shows, under the
+// search grid's captions.
+TEST_P(TfrmListeMainMuadilSiparisTest, FromTheBasketTheDialogFollowsTheBasketsColumns)
+{
+    Oturum oturum(baglanti().ayarlar());
+    oturum.dbSirket().ac();
+    oturum.kullanici().CariKodu = QStringLiteral("C0001");
+    oturum.kullanici().KullaniciKodu = QStringLiteral("C0001");
+    TfrmListeMain pencere(oturum);
+    const QString grup = satirlar("SELECT MUADILID FROM TB_STOKSABIT WHERE STOK_KODU = 'VAL-007919'")
+                             .value(0)
+                             .value(0)
+                             .toString();
+    pencere.aramaSayfasi()->izgara()->setKolonBasligi(QStringLiteral("grdAramaViewBakiye"), QStringLiteral("MERKEZ DEPO"));
+    Izgara *sepet = pencere.sepetSayfasi()->izgara();
+    const auto goster = [sepet](const char *alan, bool gorunur) {
+        sepet->gorunum()->setColumnHidden(sepet->model()->kolonSirasi(QLatin1String(alan)), !gorunur);
+    };
+    goster("STOK_BAKIYE", true);
+    goster("STOK_BAKIYE1", false);
+    goster("STOK_BAKIYE2", true);
+
+    bool bakiyeGorunur = false, bakiye1Gizli = false, bakiye2Gorunur = false;
+    QString baslik;
+    adiVerilenModalPencere(QStringLiteral("TfrmMuadilSiparis"), [&](QWidget *w) {
+        QTableWidget *g = static_cast<TfrmMuadilSiparis *>(w)->izgara();
+        bakiyeGorunur = !g->isColumnHidden(TfrmMuadilSiparis::Bakiye);
+        bakiye1Gizli = g->isColumnHidden(TfrmMuadilSiparis::Bakiye1);
+        bakiye2Gorunur = !g->isColumnHidden(TfrmMuadilSiparis::Bakiye2);
+        baslik = g->horizontalHeaderItem(TfrmMuadilSiparis::Bakiye)->text();
+        static_cast<QDialog *>(w)->reject();
+    });
+    pencere.sepettenMuadilSiparisAc(grup);
+    EXPECT_TRUE(bakiyeGorunur);
+    EXPECT_TRUE(bakiye1Gizli);
+    EXPECT_TRUE(bakiye2Gorunur);
+    EXPECT_EQ(baslik, QStringLiteral("MERKEZ DEPO"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motorlar, TfrmListeMainMuadilSiparisTest, ::testing::ValuesIn(MotorlarListesi()),
