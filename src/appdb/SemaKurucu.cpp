@@ -212,6 +212,24 @@ void surum5Uygulama(SemaIslemi &islem)
         islem.calistir(islem.ddl().kolonEkle(*stok, k));
 }
 
+// Version 6: the order's request key, and the basket state and lines of a payment request.
+void surum6Erp(SemaIslemi &)
+{
+}
+
+void surum6Uygulama(SemaIslemi &islem)
+{
+    const QList<sema::Tablo> tablolar = sema::uygulamaTablolari();
+    const sema::SiparisKaydiSemasi yeni = sema::siparisKaydiSemasi();
+    const sema::Tablo *siparis = sema::tabloBul(tablolar, QStringLiteral("tb_siparis"));
+    islem.calistir(islem.ddl().kolonEkle(*siparis, yeni.istekAnahtari));
+    islem.calistir(islem.ddl().indeks(*siparis, yeni.istekIndeksi));
+    const sema::Tablo *odeme = sema::tabloBul(tablolar, QStringLiteral("tb_snlps_odeme"));
+    islem.calistir(islem.ddl().kolonEkle(*odeme, yeni.sepetImzasi));
+    islem.calistir(islem.ddl().indeks(*odeme, yeni.imzaIndeksi));
+    islem.calistir(islem.ddl().tablo(yeni.odemeSatirlari));
+}
+
 // The steps in version order. A later version appends a step; a step is never changed once
 // released, since databases out there already carry it.
 const QList<SemaAdimi> &adimlar()
@@ -222,6 +240,8 @@ const QList<SemaAdimi> &adimlar()
         {3, QStringLiteral("Açık oturumlar: son görülenler"), surum3Erp, surum3Uygulama},
         {4, QStringLiteral("Ürün kartı kolonlarına göre sıralama indeksleri"), surum4Erp, surum4Uygulama},
         {5, QStringLiteral("Ürün kartı: cep iskontosu sınırı ve uyarı metni"), surum5Erp, surum5Uygulama},
+        {6, QStringLiteral("Sipariş istek anahtarı; ödeme isteğinin sepet imzası ve satırları"), surum6Erp,
+         surum6Uygulama},
     };
     return liste;
 }

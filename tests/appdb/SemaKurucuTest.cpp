@@ -115,7 +115,7 @@ TEST_P(SemaKurucuTest, BirinciSurumdekiVeritabaniYeniKurulumlaAyniSemayaYukselti
     SemaKurucu::kur(baglanti());
     const QStringList guncel = semaGoruntusu();
     // The database as version 1 left it: no session view, no ordering indexes, no product-card
-    // discount limit or warning, version 1 in both parts.
+    // discount limit or warning, no order request key or payment lines, version 1 in both parts.
     const QString uygulama = motor() == Motor::SQLite ? QStringLiteral("main") : QStringLiteral("public");
     for (const QString &sema : {uygulama, QStringLiteral("netsis")})
         Sorgu(baglanti(), QStringLiteral("DELETE FROM %1.tb_sema_surumu WHERE SURUM > 1").arg(sema)).calistir();
@@ -124,6 +124,12 @@ TEST_P(SemaKurucuTest, BirinciSurumdekiVeritabaniYeniKurulumlaAyniSemayaYukselti
         Sorgu(baglanti(), QStringLiteral("DROP INDEX %1").arg(i.ad)).calistir();
     for (const sema::Kolon &k : sema::stokKartiSiparisKolonlari())
         Sorgu(baglanti(), QStringLiteral("ALTER TABLE TB_STOKSABIT DROP COLUMN %1").arg(k.ad)).calistir();
+    const sema::SiparisKaydiSemasi kayit = sema::siparisKaydiSemasi();
+    for (const sema::Indeks &i : {kayit.istekIndeksi, kayit.imzaIndeksi})
+        Sorgu(baglanti(), QStringLiteral("DROP INDEX %1").arg(i.ad)).calistir();
+    Sorgu(baglanti(), QStringLiteral("ALTER TABLE tb_siparis DROP COLUMN %1").arg(kayit.istekAnahtari.ad)).calistir();
+    Sorgu(baglanti(), QStringLiteral("ALTER TABLE tb_snlps_odeme DROP COLUMN %1").arg(kayit.sepetImzasi.ad)).calistir();
+    Sorgu(baglanti(), QStringLiteral("DROP TABLE %1").arg(kayit.odemeSatirlari.ad)).calistir();
     ASSERT_EQ(SemaKurucu::uygulamaSurumu(baglanti()), 1);
     ASSERT_EQ(SemaKurucu::erpSurumu(baglanti()), 1);
 

@@ -123,4 +123,23 @@ QList<Tablo> siparisTablolari()
     return tablolar;
 }
 
+SiparisKaydiSemasi siparisKaydiSemasi()
+{
+    SiparisKaydiSemasi s;
+    s.istekAnahtari = metin("ISTEK_ANAHTARI", 40);
+    s.istekIndeksi = Indeks{QStringLiteral("ux_siparis_istek"), {"ISTEK_ANAHTARI"}, Indeks::Tip::Benzersiz};
+    s.sepetImzasi = metin("SEPET_IMZA", 64);
+    s.imzaIndeksi = Indeks{QStringLiteral("ix_odeme_imza"), {"CARI_KOD", "SEPET_IMZA", "DURUM"}};
+
+    Tablo satirlar{QStringLiteral("tb_snlps_odemesatir"),
+                   {kimlik("INCKEYNO"), tamsayi("ODEME_NO").zorunlu(), metin("stok_kodu", 35).zorunlu(),
+                    ondalik("miktar").zorunlu().varsayilanDeger(0.0), ondalik("brutfiyat").zorunlu().varsayilanDeger(0.0),
+                    ondalik("netfiyat").zorunlu().varsayilanDeger(0.0), ondalik("kdv_orani").zorunlu().varsayilanDeger(0.0)}};
+    satirlar.kolonlar << oranlar("isk", 6);
+    satirlar.kolonlar << ondalik("liste_fiat").zorunlu().varsayilanDeger(0.0) << metin("sp_not", 200);
+    satirlar.indeks("ix_odemesatir_odeme", {"ODEME_NO"});
+    s.odemeSatirlari = satirlar;
+    return s;
+}
+
 } // namespace sema

@@ -22,6 +22,24 @@ QList<Tablo> pazarlamaTablolari(); // banners, pop-ups, ticker, notices, request
 QList<Tablo> finansTablolari();    // card payments, returns, bank accounts, points
 QList<Tablo> uygulamaTablolari();  // all of the above
 
+// Schema version 6: saving an order and asking for its payment safely.
+struct SiparisKaydiSemasi
+{
+    // tb_siparis.ISTEK_ANAHTARI: the key the client makes for one confirmed order, unique
+    // (ux_siparis_istek), so that a save sent twice finds the first order instead of
+    // writing a second one.
+    Kolon istekAnahtari;
+    Indeks istekIndeksi;
+    // tb_snlps_odeme.SEPET_IMZA: the basket state (its lines, quantities and prices) a
+    // payment request was made for; one open request per state (ix_odeme_imza).
+    Kolon sepetImzasi;
+    Indeks imzaIndeksi;
+    // tb_snlps_odemesatir: the lines and prices of a payment request as they were asked
+    // for, so that a paid request orders exactly what was paid.
+    Tablo odemeSatirlari;
+};
+SiparisKaydiSemasi siparisKaydiSemasi();
+
 // ERP database (Netsis-like; the ERP's own names).
 QList<Tablo> erpTablolari();
 
