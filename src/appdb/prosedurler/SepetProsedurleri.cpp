@@ -21,9 +21,9 @@ QString kapsam(ProsedurBaglami &b, const QString &takma)
     return kosul;
 }
 
-// One row per basket row of the scope, priced; the parameters it needs besides the
-// procedure's go into degerler.
-QString sepetSatirlari(ProsedurBaglami &b, QVariantMap &degerler)
+} // namespace
+
+QString fiyatliSepetSatirlari(ProsedurBaglami &b, QVariantMap &degerler)
 {
     const MotorLehcesi &l = MotorLehcesi::icin(b.baglanti().motor());
     // The figures only for the products of the customer's basket.
@@ -80,10 +80,12 @@ QString sepetSatirlari(ProsedurBaglami &b, QVariantMap &degerler)
         .arg(net);
 }
 
+namespace {
+
 void qp_Sepet(ProsedurBaglami &b)
 {
     QVariantMap degerler;
-    const QString satirlar = sepetSatirlari(b, degerler);
+    const QString satirlar = fiyatliSepetSatirlari(b, degerler);
     QSqlQuery t = b.calistir(
         QStringLiteral("SELECT COALESCE(SUM(t.miktar * t.Liste_fiat), 0),"
                        " COALESCE(SUM(t.miktar * (t.Liste_fiat - t.ARA_NET)), 0),"
@@ -102,7 +104,7 @@ void qp_Sepet(ProsedurBaglami &b)
 void qp_SepetKarsilanabilirTutar(ProsedurBaglami &b)
 {
     QVariantMap degerler;
-    const QString satirlar = sepetSatirlari(b, degerler);
+    const QString satirlar = fiyatliSepetSatirlari(b, degerler);
     // The part of a row the stock covers: its quantity up to the balance, none below 0.
     const QString karsilanan = QStringLiteral("CASE WHEN COALESCE(t.STOK_BAKIYE, 0) <= 0 THEN 0"
                                               " WHEN t.STOK_BAKIYE < t.miktar THEN t.STOK_BAKIYE ELSE t.miktar END");

@@ -27,3 +27,17 @@
 // qp_StokSepetListesi: every basket that holds the product, newest first, with the
 // customer's name.
 void sepetProsedurleriniKaydet();
+
+#include <QString>
+#include <QVariantMap>
+
+class ProsedurBaglami;
+
+// The basket rows of the scope priced as qp_Sepet lists them (INCKEYNO, stok_kodu, miktar,
+// sp_onay, sp_not, URUN_YOK, Liste_fiat, ORAN1 … ORAN7, cep_isk, OZELFIYAT, ARA_NET,
+// KDV_ORANI, NETMALIYET, KDVNETMALIYET, NETTOPLAM, KDVLINETTOPLAM, …), as a SELECT for a
+// procedure that takes the scope's arguments (CARIKOD, PLASIYERMI, PLASIYERKODU, TERMINALNO,
+// TUMU). Every window and every write that prices a basket uses it, so an order and a
+// payment request come to the kuruş the basket showed. The values it binds besides the
+// procedure's arguments are put into degerler.
+QString fiyatliSepetSatirlari(ProsedurBaglami &b, QVariantMap &degerler);
