@@ -7,6 +7,7 @@
 #include "common/Mesajlar.h"
 #include "data/Baglanti.h"
 #include "data/Sorgu.h"
+#include "orders/SepetYazimlari.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -258,6 +259,68 @@ benchmark::internal::Benchmark *tekTekOlc(benchmark::internal::Benchmark *b, int
             const size_t sira = size_t(std::ceil(0.95 * double(s.size())));
             return s[std::clamp<size_t>(sira, 1, s.size()) - 1];
         });
+}
+
+QString benchSepetCarisi()
+{
+    return qEnvironmentVariable("DORVEX_BENCH_SEPET_CARI", QStringLiteral("C0001"));
+}
+
+QList<std::pair<QString, double>> benchSepetUrunleri(Baglanti &db, QString *hata, int adet)
+{
+    QList<std::pair<QString, double>> liste;
+    const QString dosya = qEnvironmentVariable("DORVEX_BENCH_SEPET_DOSYASI");
+    if (!dosya.isEmpty()) {
+        QFile f(dosya);
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            *hata = QStringLiteral("cannot read %1").arg(dosya);
+            return {};
+        }
+        QTextStream okuyucu(&f);
+        while (!okuyucu.atEnd()) {
+            const QStringList parca = okuyucu.readLine().trimmed().split(QLatin1Char(';'));
+            if (!parca.first().isEmpty())
+                liste.append({parca.first(), parca.value(1, QStringLiteral("1")).toDouble()});
+        }
+        return liste;
+    }
+    if (adet <= 0)
+        adet = qEnvironmentVariableIntValue("DORVEX_BENCH_SEPET_SATIR") > 0
+                   ? qEnvironmentVariableIntValue("DORVEX_BENCH_SEPET_SATIR")
+                   : 200;
+    Sorgu sayi(db, "SELECT COUNT(*) FROM TB_STOKSABIT WHERE AKTIF = TRUE AND SATIS_FIAT1 > 0");
+    sayi.ac();
+    const qint64 adim = qMax<qint64>(1, sayi.deger(0).toLongLong() / adet);
+    Sorgu q(db, "SELECT STOK_KODU FROM TB_STOKSABIT WHERE AKTIF = TRUE AND SATIS_FIAT1 > 0 ORDER BY STOK_KODU");
+    qint64 i = 0;
+    for (q.ac(); !q.sonda() && liste.size() < adet; q.sonraki(), ++i)
+        if (i % adim == 0)
+            liste.append({q.deger(0).toString(), double(1 + i % 5)});
+    return liste;
+}
+
+bool benchSepetiDoldur(Baglanti &db, const QString &cari, QString *hata, int adet)
+{
+    const auto liste = benchSepetUrunleri(db, hata, adet);
+    if (liste.isEmpty()) {
+        if (hata->isEmpty())
+            *hata = QStringLiteral("no products for the basket");
+        return false;
+    }
+    const SepetYazani yazan{QStringLiteral("H"), QString(), 0, cari};
+    db.islemBaslat();
+    try {
+        Sorgu sil(db, "DELETE FROM tb_sepet WHERE cari_kodu = :C");
+        sil.bagla("C", cari);
+        sil.calistir();
+        for (const auto &[stok, miktar] : liste)
+            SepetYazimlari::yaz(db, {cari, stok, miktar, 0, QString(), 0}, yazan, VarOlanSatir::Degistir);
+        db.islemOnayla();
+    } catch (...) {
+        db.islemGeriAl();
+        throw;
+    }
+    return true;
 }
 
 void mesajlariYakala()

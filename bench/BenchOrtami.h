@@ -8,6 +8,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
+
+class Baglanti;
 
 class Baglanti;
 
@@ -34,6 +37,16 @@ QList<Motor> olculecekMotorlar();
 // milliseconds, and per benchmark only the aggregates over the repetitions: mean, median,
 // stddev, cv, min and p95.
 benchmark::internal::Benchmark *tekTekOlc(benchmark::internal::Benchmark *b, int tekrar, bool elleOlculur = false);
+
+// The bench basket: the customer DORVEX_BENCH_SEPET_CARI (default C0001), and its products
+// with quantities: the file DORVEX_BENCH_SEPET_DOSYASI, one code per line ("CODE;QUANTITY"
+// gives the quantity), or else adet (DORVEX_BENCH_SEPET_SATIR, default 200) products spread
+// over the catalogue.
+QString benchSepetCarisi();
+QList<std::pair<QString, double>> benchSepetUrunleri(Baglanti &db, QString *hata, int adet = 0);
+// Replaces the customer's basket by those products, all marked, as the customer's own rows.
+// False (with hata) when there is nothing to put in.
+bool benchSepetiDoldur(Baglanti &db, const QString &cari, QString *hata, int adet = 0);
 
 // Messages and questions open no window while benchmarks run: each is written to the error
 // output, counted and answered "Evet".

@@ -393,6 +393,7 @@ QWidget *SepetSayfasi::altBolum()
     gonder->setObjectName("btnSiparisGonder");
     gonder->setMinimumHeight(40);
     connect(gonder, &QPushButton::clicked, this, &SepetSayfasi::siparisGonderIstendi);
+    m_gonder = gonder;
     auto *sil = new QPushButton(QStringLiteral("Tüm Sepeti Sil"), islem);
     sil->setObjectName("btnSepetSil");
     connect(sil, &QPushButton::clicked, this, &SepetSayfasi::actSepetSilExecute);
@@ -432,7 +433,19 @@ void SepetSayfasi::komutlariKur()
     komut(this, "actSepetOpen", QString(), &SepetSayfasi::SepetYukle);
     komut(this, "actSepetSil", QStringLiteral("Tüm Sepeti Sil"), &SepetSayfasi::actSepetSilExecute);
     komut(this, "actSepetAltBosalt", QString(), &SepetSayfasi::actSepetAltBosaltExecute);
-    komut(this, "actHemenSiparis", QStringLiteral("Sipariş Gönder"), &SepetSayfasi::siparisGonderIstendi);
+    m_actHemenSiparis =
+        komut(this, "actHemenSiparis", QStringLiteral("Sipariş Gönder"), &SepetSayfasi::siparisGonderIstendi);
+}
+
+void SepetSayfasi::notuTemizle()
+{
+    m_edtNot->clear();
+}
+
+void SepetSayfasi::setGonderiliyor(bool gonderiliyor)
+{
+    m_gonder->setEnabled(!gonderiliyor);
+    m_actHemenSiparis->setEnabled(!gonderiliyor);
 }
 
 template <typename F>

@@ -54,6 +54,12 @@ public:
     // The order note (edtNot), cut to what an order keeps.
     QString siparisNotu() const;
     SevkiyatYeriSecimi *sevkiyatYeri() const { return m_sevkiyatYeri; }
+    // The list has been loaded and holds rows (an order is only sent from such a list).
+    bool listeDolu() const { return !bos(); }
+    // After an order: the note belongs to that order.
+    void notuTemizle();
+    // While an order is being saved "Sipariş Gönder" cannot be pressed again.
+    void setGonderiliyor(bool gonderiliyor);
 
     static constexpr int NotUzunlugu = 500; // tb_siparis.siparis_not
 
@@ -104,6 +110,8 @@ private:
     QLabel *m_notSayaci;
     SevkiyatYeriSecimi *m_sevkiyatYeri;
     QGroupBox *m_karsilanabilirGrubu;
+    QPushButton *m_gonder;
+    QAction *m_actHemenSiparis;
     QAction *m_excel;
     QAction *m_farkliCari;
     QHash<QString, int> m_kolonlar; // grid column by object name

@@ -22,8 +22,8 @@ QList<SevkiyatYeri> oku(Baglanti &db, bool cokluSube)
     QList<SevkiyatYeri> yerler;
     for (q.ac(); !q.sonda(); q.sonraki()) {
         const QString depo = q.deger(QStringLiteral("DEPO_KODU")).toString();
-        yerler << SevkiyatYeri{q.deger(QStringLiteral("SUBE_ADI")).toString(),
-                               q.deger(QStringLiteral("SUBE_KODU")).toString() + depo, depo.toInt()};
+        const QString sube = q.deger(QStringLiteral("SUBE_KODU")).toString();
+        yerler << SevkiyatYeri{q.deger(QStringLiteral("SUBE_ADI")).toString(), sube + depo, depo.toInt(), sube};
     }
     return yerler;
 }
@@ -68,4 +68,16 @@ int SevkiyatYeriSecimi::secilenEtiket() const
 {
     const int i = secilen();
     return i >= 0 ? m_yerler[i].etiket : 0;
+}
+
+QString SevkiyatYeriSecimi::secilenSubeKodu() const
+{
+    const int i = secilen();
+    return i >= 0 ? m_yerler[i].subeKodu : QString();
+}
+
+QString SevkiyatYeriSecimi::secilenBaslik() const
+{
+    const int i = secilen();
+    return i >= 0 ? m_yerler[i].baslik : QString();
 }

@@ -12,6 +12,9 @@ struct SevkiyatYeri
     QString baslik; // SUBE_ADI
     QString deger;  // the branch code's text followed directly by the warehouse code's ("12")
     int etiket = 0; // the warehouse code
+    // The branch code on its own: the value cannot be split again once branch 12 and
+    // warehouse 3 read "123".
+    QString subeKodu;
 };
 
 namespace SevkiyatYeriOkumalari {
@@ -39,6 +42,8 @@ public:
     // The selected place's value and tag; empty and 0 when none is selected.
     QString secilenDeger() const;
     int secilenEtiket() const;
+    QString secilenSubeKodu() const;
+    QString secilenBaslik() const;
 
 private:
     QButtonGroup *m_grup;
