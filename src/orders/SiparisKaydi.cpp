@@ -116,6 +116,9 @@ QString yeniIstekAnahtari()
 Sonuc kaydet(Baglanti &db, const Istek &istek)
 {
     const QString anahtar = istek.istekAnahtari.isEmpty() ? yeniIstekAnahtari() : istek.istekAnahtari;
+    // Closed by an earlier loss that could not reconnect: this key may have been sent then.
+    if (!db.acikMi() && !yenidenBaglan(db))
+        return sonuc(Durum::Bilinmiyor, QString::fromUtf8(BilinmiyorMesaji));
     for (int gonderim = 0;; ++gonderim) {
         try {
             return gonder(db, istek, anahtar);

@@ -3,6 +3,7 @@
 #include "appdb/prosedurler/SiparisKayitProsedurleri.h"
 #include "data/VeritabaniHatasi.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QThread>
@@ -214,12 +215,13 @@ TEST_P(SiparisKayitProsedurleriTest, AnOrderHoldsExactlyTheBasketViewOfItsMarked
                 carpan *= 1 - l.value(QStringLiteral("isk%1").arg(j)).toDouble() / 100;
             EXPECT_NEAR(l.value("liste_fiat").toDouble() * carpan, l.value("netfiyat").toDouble(), 1e-6);
             const bool tekOran = v.value("OZELFIYAT").toDouble() > 0 || v.value("KAMPANYA").toInt() == 1;
-            for (int j = 1; j <= 5; ++j)
+            for (int j = 1; j <= 5; ++j) {
                 if (!tekOran)
                     EXPECT_DOUBLE_EQ(l.value(QStringLiteral("isk%1").arg(j)).toDouble(),
                                      v.value(QStringLiteral("ORAN%1").arg(j)).toDouble());
                 else if (j > 1)
                     EXPECT_EQ(l.value(QStringLiteral("isk%1").arg(j)).toDouble(), 0);
+            }
         }
         // One working row per line.
         EXPECT_EQ(satirlar("SELECT stok_kodu, miktar FROM tb_siparis_temp WHERE siparis_no = :N", {{"N", c.no}}).size(),
@@ -442,48 +444,66 @@ TEST_P(SiparisKayitProsedurleriTest, ASaveKilledHalfWayLeavesAllOrNothing)
     // Two unmarked rows that must stay whatever happens.
     QList<Satir> tam = sepet;
     tam << Satir{500, 1, 0} << Satir{501, 2, 0};
-    oturum(Kim::ZS001);
+    const qint64 giris = oturum(Kim::ZS001);
+    const auto say = [&](const char *sql) { return satirlar(QString::fromLatin1(sql)).value(0).value(0).toInt(); };
+    const auto temizle = [&] {
+        yurut("DELETE FROM tb_siparis_temp WHERE cari_kod = 'ZS001'");
+        yurut("DELETE FROM tb_siparisdetay WHERE cari_kodu = 'ZS001'");
+        yurut("DELETE FROM tb_siparis WHERE cari_kodu = 'ZS001'");
+        sepetKur("ZS001", tam);
+    };
+    // How long one save takes here: the kills fall anywhere from before it starts to after it ends.
+    sepetKur("ZS001", tam);
+    QElapsedTimer sure;
+    {
+        auto db = yeniBaglanti();
+        db->setOturumNo(giris);
+        sure.start();
+        ASSERT_GT(kaydet(*db, Kayit{}).no, 0);
+    }
+    const int pencere = int(qBound<qint64>(qint64(150), sure.elapsed() * 2 + 100, qint64(5000)));
+    temizle();
+
     int kaydedilen = 0, kaydedilmeyen = 0, bozuk = 0;
     QStringList bozukluklar;
-    sepetKur("ZS001", tam);
-    const int gecis = OldurulenYazici::oldurerekCalistir(yeniBaglanti()->ayarlar(), "siparisKaydi", 30, [&] {
-        const int siparis = satirlar("SELECT COUNT(*) FROM tb_siparis").value(0).value(0).toInt();
-        const int detay = satirlar("SELECT COUNT(*) FROM tb_siparisdetay").value(0).value(0).toInt();
-        const int temp = satirlar("SELECT COUNT(*) FROM tb_siparis_temp").value(0).value(0).toInt();
-        const int isaretli = satirlar("SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu = 'ZS001' AND sp_onay = 1")
-                                 .value(0).value(0).toInt();
-        const int isaretsiz = satirlar("SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu = 'ZS001' AND sp_onay = 0")
-                                  .value(0).value(0).toInt();
-        if (siparis == 1 && detay == 500 && temp == 500 && isaretli == 0 && isaretsiz == 2)
-            ++kaydedilen;
-        else if (siparis == 0 && detay == 0 && temp == 0 && isaretli == 500 && isaretsiz == 2)
-            ++kaydedilmeyen;
-        else {
-            ++bozuk;
-            bozukluklar << QStringLiteral("orders %1 lines %2 temp %3 marked %4 unmarked %5")
-                               .arg(siparis).arg(detay).arg(temp).arg(isaretli).arg(isaretsiz);
-        }
-        if (siparis > 0) {
-            // The quantities of the order are those of the basket.
-            const double miktar = satirlar("SELECT SUM(miktar) FROM tb_siparisdetay").value(0).value(0).toDouble();
-            double beklenen = 0;
-            for (const Satir &s : sepet)
-                beklenen += s.miktar;
-            if (miktar != beklenen)
-                bozukluklar << QStringLiteral("quantity %1, expected %2").arg(miktar).arg(beklenen);
-            yurut("DELETE FROM tb_siparis_temp");
-            yurut("DELETE FROM tb_siparisdetay");
-            yurut("DELETE FROM tb_siparis");
-            sepetKur("ZS001", tam);
-        }
-    });
+    const int gecis = OldurulenYazici::oldurerekCalistir(
+        yeniBaglanti()->ayarlar(), "siparisKaydi", 30,
+        [&] {
+            const int siparis = say("SELECT COUNT(*) FROM tb_siparis WHERE cari_kodu = 'ZS001'");
+            const int detay = say("SELECT COUNT(*) FROM tb_siparisdetay WHERE cari_kodu = 'ZS001'");
+            const int temp = say("SELECT COUNT(*) FROM tb_siparis_temp WHERE cari_kod = 'ZS001'");
+            const int isaretli = say("SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu = 'ZS001' AND sp_onay = 1");
+            const int isaretsiz = say("SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu = 'ZS001' AND sp_onay = 0");
+            if (siparis == 1 && detay == 500 && temp == 500 && isaretli == 0 && isaretsiz == 2)
+                ++kaydedilen;
+            else if (siparis == 0 && detay == 0 && temp == 0 && isaretli == 500 && isaretsiz == 2)
+                ++kaydedilmeyen;
+            else {
+                ++bozuk;
+                bozukluklar << QStringLiteral("orders %1 lines %2 temp %3 marked %4 unmarked %5")
+                                   .arg(siparis).arg(detay).arg(temp).arg(isaretli).arg(isaretsiz);
+            }
+            if (siparis > 0) {
+                // The quantities of the order are those of the basket.
+                const double miktar =
+                    satirlar("SELECT SUM(miktar) FROM tb_siparisdetay WHERE cari_kodu = 'ZS001'").value(0).value(0).toDouble();
+                double beklenen = 0;
+                for (const Satir &s : sepet)
+                    beklenen += s.miktar;
+                if (miktar != beklenen)
+                    bozukluklar << QStringLiteral("quantity %1, expected %2").arg(miktar).arg(beklenen);
+                temizle();
+            }
+        },
+        pencere);
     EXPECT_EQ(bozuk, 0) << bozukluklar.join('\n').toStdString();
     EXPECT_TRUE(bozukluklar.isEmpty()) << bozukluklar.join('\n').toStdString();
     EXPECT_EQ(kaydedilen + kaydedilmeyen + bozuk, 30);
     EXPECT_GT(gecis, 0) << "no save ever completed: nothing was tested";
     RecordProperty("saved", kaydedilen);
     RecordProperty("not_saved", kaydedilmeyen);
-    std::printf("[          ] killed saves: %d complete, %d rolled back\n", kaydedilen, kaydedilmeyen);
+    std::printf("[          ] killed saves (window %d ms): %d complete, %d rolled back\n", pencere, kaydedilen,
+                kaydedilmeyen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motorlar, SiparisKayitProsedurleriTest, ::testing::ValuesIn(MotorlarListesi()), MotorTestAdi());

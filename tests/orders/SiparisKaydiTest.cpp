@@ -124,7 +124,8 @@ TEST(SiparisKaydiSunucuTest, AServerGoneAndBackLosesOrDoublesNothing)
                  " AND SATIS_FIAT1 > 0 AND STOK_KODU < 'ZZZ' ORDER BY STOK_KODU LIMIT 30")
             .calistir();
     };
-    const auto siparisSayisi = [&] { return bak("SELECT COUNT(*) FROM tb_siparis").toInt(); };
+    // The orders of this test: those with a request key (the world's own have none).
+    const auto siparisSayisi = [&] { return bak("SELECT COUNT(*) FROM tb_siparis WHERE ISTEK_ANAHTARI IS NOT NULL").toInt(); };
     const auto sepettekiler = [&] { return bak("SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu = 'C0001'").toInt(); };
 
     Baglanti db(a);
@@ -161,10 +162,12 @@ TEST(SiparisKaydiSunucuTest, AServerGoneAndBackLosesOrDoublesNothing)
     ASSERT_EQ(kaydedilen.durum, Durum::Kaydedildi);
     sunucu.durdur();
     EXPECT_EQ(SiparisKaydi::kaydet(db, istek(QStringLiteral("C0001"), anahtar)).durum, Durum::Bilinmiyor);
+    // Still away: asked again, still not known.
+    EXPECT_EQ(SiparisKaydi::kaydet(db, istek(QStringLiteral("C0001"), anahtar)).durum, Durum::Bilinmiyor);
     ASSERT_TRUE(sunucu.baslat(&hata)) << hata.toStdString();
     sepetDoldur();
     const SiparisKaydi::Sonuc gercek = SiparisKaydi::kaydet(db, istek(QStringLiteral("C0001"), anahtar));
-    EXPECT_EQ(gercek.durum, Durum::Kaydedildi);
+    EXPECT_EQ(gercek.durum, Durum::Kaydedildi) << gercek.mesaj.toStdString();
     EXPECT_TRUE(gercek.oncedenKayitli);
     EXPECT_EQ(gercek.siparisNo, kaydedilen.siparisNo);
     EXPECT_EQ(siparisSayisi(), 2);
