@@ -152,6 +152,9 @@ TEST_P(SiparisKayitProsedurleriTest, AnOrderHoldsExactlyTheBasketViewOfItsMarked
         {"a representative, his own rows", Kim::P01, false, "E", "P01", 1},
         {"a representative, whole basket", Kim::P01, true, "E", "P01", 1},
     };
+    // A net-price campaign on the last row's product, a percentage one on the second's.
+    yurut("INSERT INTO tb_kampanya (STOK_KODU, MARKA, KAMPANYA_FIYATI) VALUES (:S, '', 0.5)", {{"S", urun(6)}});
+    yurut("INSERT INTO tb_kampanya (STOK_KODU, MARKA, ISKONTO_ORANI) VALUES (:S, '', 12.5)", {{"S", urun(1)}});
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.ne);
         sepetKur("ZS001", karisikSepet());
@@ -222,6 +225,15 @@ TEST_P(SiparisKayitProsedurleriTest, AnOrderHoldsExactlyTheBasketViewOfItsMarked
                 else if (j > 1)
                     EXPECT_EQ(l.value(QStringLiteral("isk%1").arg(j)).toDouble(), 0);
             }
+        }
+        if (d.tumu) {
+            int netKampanya = 0, yuzdeKampanya = 0;
+            for (const QSqlRecord &v : g.satirlar) {
+                netKampanya += v.value("KAMPANYA").toInt() == 1;
+                yuzdeKampanya += v.value("KAMPANYA").toInt() == 2;
+            }
+            EXPECT_EQ(netKampanya, 1);
+            EXPECT_EQ(yuzdeKampanya, 1);
         }
         // One working row per line.
         EXPECT_EQ(satirlar("SELECT stok_kodu, miktar FROM tb_siparis_temp WHERE siparis_no = :N", {{"N", c.no}}).size(),

@@ -21,6 +21,11 @@
 //
 // MESAJ: " Sipariş No : <n>" (and how many rows stayed behind). One row: SIPARIS_NO, YENI
 // (1 written now, 0 found by its request key).
+//
+//   EXEC qp_SiparisIstekBul :CARIKOD,:ISTEKANAHTARI
+//
+// One row, SIPARIS_NO: the customer's order saved under the key, 0 when none. It waits for a
+// save of the customer still running, so that after a lost connection the answer holds.
 void siparisKayitProsedurleriniKaydet();
 
 // What the procedure answers when none of the scope's rows can be ordered.
