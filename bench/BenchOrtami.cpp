@@ -199,6 +199,11 @@ std::unique_ptr<Baglanti> buyukDunyaBaglantisi(Motor motor, QString *hata)
     }
 }
 
+bool buyukDunyaHazir(Motor motor)
+{
+    return tamamMi(onbellekKlasoru(motor), motor) && (motor == Motor::SQLite || pgDunyasiVar());
+}
+
 std::optional<BaglantiAyarlari> buyukDunya(Motor motor, QString *hata)
 {
     const QString klasor = onbellekKlasoru(motor);

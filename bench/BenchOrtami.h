@@ -27,6 +27,9 @@ QString kucukDunyaKlasoru();
 // world of the current schema; a cache without it, or made by another schema, is rebuilt.
 // Gives the connection settings, or nothing with the reason in *hata.
 std::optional<BaglantiAyarlari> buyukDunya(Motor motor, QString *hata);
+// Whether the large world of the engine is in the cache, complete and of the current schema,
+// so that buyukDunya would use it as it is; never builds anything.
+bool buyukDunyaHazir(Motor motor);
 // The same, opened: a connection to the large world, or null with the reason in *hata.
 std::unique_ptr<Baglanti> buyukDunyaBaglantisi(Motor motor, QString *hata);
 

@@ -70,7 +70,8 @@ void cocuksaCalistir()
     }
 }
 
-int oldurerekCalistir(const BaglantiAyarlari &ayarlar, const char *ad, int turlar, const std::function<void()> &kontrol)
+int oldurerekCalistir(const BaglantiAyarlari &ayarlar, const char *ad, int turlar, const std::function<void()> &kontrol,
+                      int enGecMs)
 {
     QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
     ortam.insert(AdDegiskeni, QString::fromLatin1(ad));
@@ -99,7 +100,7 @@ int oldurerekCalistir(const BaglantiAyarlari &ayarlar, const char *ad, int turla
             ADD_FAILURE() << "the writer " << ad << " did not start: " << cocuk.readAllStandardError().toStdString();
             return tamamlanan;
         }
-        QThread::msleep(QRandomGenerator::global()->bounded(151));
+        QThread::msleep(QRandomGenerator::global()->bounded(enGecMs + 1));
         cocuk.kill();
         cocuk.waitForFinished();
         cikti += cocuk.readAllStandardOutput();

@@ -26,9 +26,12 @@ struct Kayit
 void cocuksaCalistir();
 
 // Runs the writer ad on the database of ayarlar in a child process, turlar times: each child
-// is killed (SIGKILL) a random 0-150 ms after it is ready, and kontrol runs after each kill.
+// is killed (SIGKILL) a random 0 to enGecMs (150) ms after it is ready, and kontrol runs after
+// each kill. A writer whose one pass takes longer widens the window to catch it both during
+// and after its write.
 // Returns how many passes the children completed in all (a test can ask that writes did
 // happen); a child that fails to start or dies on its own fails the test.
-int oldurerekCalistir(const BaglantiAyarlari &ayarlar, const char *ad, int turlar, const std::function<void()> &kontrol);
+int oldurerekCalistir(const BaglantiAyarlari &ayarlar, const char *ad, int turlar, const std::function<void()> &kontrol,
+                      int enGecMs = 150);
 
 } // namespace OldurulenYazici

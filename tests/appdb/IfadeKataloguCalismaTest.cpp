@@ -16,6 +16,19 @@ namespace {
 class IfadeKataloguCalismaTest : public DemoDunyaliMotorTesti
 {
 protected:
+    // Statements run for an open login of the world's first customer, as at a dealer's desk:
+    // procedures that take the caller from the login get past that check and run through.
+    void SetUp() override
+    {
+        DemoDunyaliMotorTesti::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Sorgu giris(baglanti(), "INSERT INTO tb_oturum (kullanici_kodu, is_plasiyer, cari_kodu, terminal_no)"
+                                " VALUES ('C0001', FALSE, 'C0001', 1) RETURNING oturum_id");
+        giris.ac();
+        baglanti().setOturumNo(giris.deger(0).toLongLong());
+    }
+
     // Runs one statement with its values and rolls it back; the engine's text on failure.
     QString dene(const QString &metin, const QVariantMap &degerler)
     {
