@@ -10,6 +10,7 @@
 #include "appdb/prosedurler/SepetProsedurleri.h"
 #include "appdb/prosedurler/MuadilSiparisProsedurleri.h"
 #include "appdb/prosedurler/SepetAktarimProsedurleri.h"
+#include "appdb/prosedurler/SiparisBilgiProsedurleri.h"
 #include "appdb/prosedurler/StokHareketProsedurleri.h"
 #include "appdb/prosedurler/StokProsedurleri.h"
 #include "appdb/prosedurler/UrunDetayProsedurleri.h"
@@ -38,5 +39,6 @@ void UygulamaVeritabani::hazirla()
         sepetProsedurleriniKaydet();
         muadilSiparisProsedurleriniKaydet();
         sepetAktarimProsedurleriniKaydet();
+        siparisBilgiProsedurleriniKaydet();
     });
 }
