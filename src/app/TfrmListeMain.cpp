@@ -44,6 +44,7 @@ TfrmListeMain::TfrmListeMain(Oturum &oturum, QWidget *parent)
     arayuzuKur();
     connect(m_musteriSecimi, &MusteriSecimi::musteriDegisti, this, &TfrmListeMain::musteriGoster);
     connect(m_musteriSecimi, &MusteriSecimi::secimAcik, this, &TfrmListeMain::cariSecimiGoster);
+    connect(m_musteriSecimi, &MusteriSecimi::secimBitti, this, &TfrmListeMain::vadeUyarisi);
     connect(&m_veri, &TDataListeModul::yetkilerYuklendi, this, &TfrmListeMain::yetkileriUygula);
     FormCreate();
 }
@@ -91,6 +92,11 @@ void TfrmListeMain::baslangicAdimlari()
     m_baslangic.ekle(13, "Pencere başlığı", [this] {
         if (!m_ayarlar.Company.isEmpty())
             setWindowTitle(m_ayarlar.Company);
+        return true;
+    });
+    m_baslangic.ekle(15, "VadeKontrol", [this] {
+        if (SurecBayraklari::OturumAcik)
+            vadeUyarisi();
         return true;
     });
     m_baslangic.ekle(17, "Yetkiler ve kilit mesajları", [this] {

@@ -113,6 +113,9 @@ public slots:
     // "Cari Rehber" (Ctrl+F1, Ctrl+1): a representative picks another customer; a customer
     // with several accounts of the same owner switches between them.
     void ackCariSecimExecute();
+    // The overdue-debt warning for the current customer (at start and after each customer
+    // selection); a database error goes to the error handler, the work goes on.
+    void vadeUyarisi();
     // The add-to-basket entry (SiparisEkle): kaynak "liste" from a product list, "sepet"
     // from the basket. True when a basket row was written.
     bool siparisEkle(const QString &stokKodu, const QString &kaynak);

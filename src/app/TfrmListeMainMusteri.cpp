@@ -6,8 +6,10 @@
 #include "login/TemsilciKarti.h"
 #include "orders/CariPaneli.h"
 #include "orders/SepetSayfasi.h"
+#include "orders/VadeKontrolu.h"
 #include "session/Oturum.h"
 #include "session/TDataListeModul.h"
+#include "ui/UygulamaHatasi.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -42,6 +44,15 @@ void TfrmListeMain::musteriGoster(const QString &kod)
             m_veri.TumYetkiler();
         else
             m_veri.YetkiYukle(u.CariKodu, u.TerninalNo);
+    }
+}
+
+void TfrmListeMain::vadeUyarisi()
+{
+    try {
+        VadeKontrol(m_oturum);
+    } catch (...) {
+        UygulamaHatasi(this, std::current_exception());
     }
 }
 

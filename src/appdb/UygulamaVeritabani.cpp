@@ -11,6 +11,7 @@
 #include "appdb/prosedurler/MuadilSiparisProsedurleri.h"
 #include "appdb/prosedurler/SepetAktarimProsedurleri.h"
 #include "appdb/prosedurler/SiparisKayitProsedurleri.h"
+#include "appdb/prosedurler/SiparisBilgiProsedurleri.h"
 #include "appdb/prosedurler/StokHareketProsedurleri.h"
 #include "appdb/prosedurler/StokProsedurleri.h"
 #include "appdb/prosedurler/UrunDetayProsedurleri.h"
@@ -40,5 +41,6 @@ void UygulamaVeritabani::hazirla()
         muadilSiparisProsedurleriniKaydet();
         sepetAktarimProsedurleriniKaydet();
         siparisKayitProsedurleriniKaydet();
+        siparisBilgiProsedurleriniKaydet();
     });
 }

@@ -102,8 +102,8 @@ void ayarlariKur(DemoBaglam &b)
     ekle("VADE_UYARI", true);
     ekle("VADE_ALTLIMIT", 1000.0);
     ekle("VADE_GECMISGUN", 30);
-    ekle("VADE_MESAJ", QStringLiteral("Vadesi geçmiş bakiyeniz bulunmaktadır. Lütfen ödemenizi en kısa sürede "
-                                      "yapınız."));
+    // Follows the amount directly: its own line.
+    ekle("VADE_MESAJ", QStringLiteral("\nLütfen ödemenizi en kısa sürede yapınız."));
     ekle("HDOKUM_ISPASSWORD", false);
     ekle("YASLANDIRMA", true);
     ekle("YASLANDIRMACIKSIN", QStringLiteral("E"));
@@ -188,14 +188,23 @@ void genelTanimlariKur(DemoBaglam &b)
 
     auto sevk = b.yazici(QStringLiteral("tb_sevktipi"),
                          {"SEVK_TIPI", "SEVK_ACIKLAMA", "SEVK_DETAY", "MUSTERI_GORUR", "PLASIYER_GORUR", "SIRA"});
-    sevk->ekle({QStringLiteral("N"), QStringLiteral("NORMAL SEVKİYAT"), QStringLiteral("Günlük sevkiyat planına göre"),
-                true, true, 1});
-    sevk->ekle({QStringLiteral("A"), QStringLiteral("ACİL SEVKİYAT"), QStringLiteral("Aynı gün çıkış (14:00'e kadar)"),
-                true, true, 2});
-    sevk->ekle({QStringLiteral("K"), QStringLiteral("KARGO İLE"), QStringLiteral("Anlaşmalı kargo firmasıyla"), true,
-                true, 3});
-    sevk->ekle({QStringLiteral("G"), QStringLiteral("GEL AL"), QStringLiteral("Müşteri depodan teslim alır"), false,
-                true, 4});
+    // What an order records is the short name (SEVK_TIPI): the carrier or the way of delivery.
+    const struct
+    {
+        const char *tip, *aciklama, *detay;
+        bool musteri, plasiyer;
+    } sevkTipleri[] = {
+        {"YURTİÇİ", "Yurtiçi Kargo", "Anlaşmalı kargo, ertesi gün teslim", true, true},
+        {"ARAS", "Aras Kargo", "Anlaşmalı kargo, 1-2 iş günü", true, true},
+        {"MNG", "MNG Kargo", "Alıcı ödemeli gönderilir", true, true},
+        {"KENDİ ARAÇ", "Kendi Aracımız", "İstanbul içi, günlük dağıtım planıyla", true, true},
+        {"GEL AL", "Depodan Teslim", "Müşteri depodan teslim alır (14:00'e kadar hazır)", true, true},
+        {"PLS ARAÇ", "Plasiyer Aracı", "Plasiyer ziyaretinde teslim eder", false, true},
+    };
+    int sira = 0;
+    for (const auto &t : sevkTipleri)
+        sevk->ekle({QString::fromUtf8(t.tip), QString::fromUtf8(t.aciklama), QString::fromUtf8(t.detay), t.musteri,
+                    t.plasiyer, ++sira});
     sevk->bitir();
 
     auto banka = b.yazici(QStringLiteral("tb_bankabilgileri"),

@@ -42,6 +42,7 @@ void MusteriSecimi::sec()
             yukle(kod);
         // Whether or not another customer was picked, the current one's locks are shown.
         kilitMesaji();
+        emit secimBitti();
     } else if (m_oturum.ayarlar().CokluCari) {
         TRehber::RehberCreate(rbMusteri, false, kod, {MusteriOkumalari::ayniCariKisiti(u.AyniCari)},
                               m_oturum.dbSirket());
@@ -54,6 +55,7 @@ void MusteriSecimi::panelden(const QString &kod)
 {
     yukle(kod);
     kilitMesaji();
+    emit secimBitti();
 }
 
 void MusteriSecimi::kilitMesaji() const

@@ -33,6 +33,9 @@ public slots:
 
 signals:
     void musteriDegisti(const QString &kod);
+    // A choosing of the customer is over: a representative's lookup closed (with or without
+    // a pick) or a card of the panel was taken. The warnings about the customer follow it.
+    void secimBitti();
     // Whether the user may change the customer (the toolbar button and its keys).
     void secimAcik(bool acik);
 

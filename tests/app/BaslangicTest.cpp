@@ -8,6 +8,7 @@
 #include "login/GirisTestOrtami.h"
 
 #include "data/Sorgu.h"
+#include "ui/izgara/IzgaraBicimi.h"
 #include "session/Oturum.h"
 
 #include <QAction>
@@ -277,6 +278,55 @@ TEST_F(BaslangicTest, CariRehberChangesTheRepresentativesCustomerOrKeepsIt)
     EXPECT_FALSE(iptal.kodlar.isEmpty());
     EXPECT_EQ(m_pencere->kullanici().CariKodu, "C0031");
     EXPECT_TRUE(mesajVar("Müşteri Fatura işlemlerine kilitli"));
+}
+
+TEST_F(BaslangicTest, OverdueDebtIsWarnedOnceAtTheStartAndAfterEveryCustomerSelection)
+{
+    {
+        // Every customer is warned (the limit is below any amount), with the distributor's text.
+        Baglanti baglanti(m_veri->uygulamaBaglantisi("test"));
+        baglanti.ac();
+        Sorgu q(baglanti, "UPDATE TB_AYARLAR SET VADE_UYARI = TRUE, VADE_ALTLIMIT = -1, VADE_MESAJ = ' Ödeme bekliyoruz.'");
+        q.calistir();
+    }
+    const QString basi = QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız ");
+    auto uyari = [&](const QString &cari) {
+        Sorgu q(m_veri->dbSirket(), "EXEC qp_VadeKontrolSistemi :CARIKOD,:VADE");
+        q.bagla("CARIKOD", cari);
+        q.bagla("VADE", m_pencere->ayarlar().Vade_GecmisGun);
+        q.ac();
+        return basi + IzgaraBicimi("###,##0.00").metin(q.deger("S1").toDouble()) + " TL Dir. Ödeme bekliyoruz.";
+    };
+    auto uyarilar = [&] {
+        QStringList liste;
+        for (const QString &m : mesajMetinleri())
+            if (m.startsWith(basi))
+                liste << m;
+        return liste;
+    };
+
+    kurulumYaz(1, TDataListeModul::Plasiyer);
+    girisYap("P01", "1234");
+    RehberGorunumu gorunum;
+    rehberdenSec("C0001", &gorunum);
+    ASSERT_TRUE(baslat());
+    EXPECT_EQ(uyarilar(), QStringList{uyari("C0001")}) << "once, although the customer was picked before it";
+
+    // After the lock message of the newly picked customer.
+    m_mesajlar.clear();
+    RehberGorunumu ikinci;
+    rehberdenSec("C0031", &ikinci);
+    m_pencere->findChild<QToolButton *>("btnCariRehber")->click();
+    ASSERT_EQ(m_pencere->kullanici().CariKodu, "C0031");
+    EXPECT_EQ(uyarilar(), QStringList{uyari("C0031")});
+    EXPECT_LT(mesajMetinleri().indexOf("Müşteri Fatura işlemlerine kilitli"), mesajMetinleri().indexOf(uyari("C0031")));
+
+    // A cancelled pick warns about the customer kept.
+    m_mesajlar.clear();
+    RehberGorunumu iptal;
+    rehberdenSec(QString(), &iptal);
+    m_pencere->findChild<QToolButton *>("btnCariRehber")->click();
+    EXPECT_EQ(uyarilar(), QStringList{uyari("C0031")});
 }
 
 TEST_F(BaslangicTest, RepresentativesCustomerPanelOnTheBasketPageSwitchesTheCustomer)

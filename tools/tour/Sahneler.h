@@ -27,3 +27,5 @@ void siparisEkleSahneleriniEkle(GezintiBaglantisi baglanti);
 void sepetSahneleriniEkle(GezintiBaglantisi baglanti);
 // The equivalents order dialog and the dialog that moves basket rows to another customer.
 void muadilSiparisSahneleriniEkle(GezintiBaglantisi baglanti);
+// The shipping dialog of the order: as it opens, and with a type chosen and balance tracking.
+void siparisBilgiSahneleriniEkle(GezintiBaglantisi baglanti);
