@@ -7,6 +7,7 @@
 #include "appdb/prosedurler/GirisProsedurleri.h"
 #include "appdb/prosedurler/ListeProsedurleri.h"
 #include "appdb/prosedurler/MuadilProsedurleri.h"
+#include "appdb/prosedurler/OdemeProsedurleri.h"
 #include "appdb/prosedurler/SepetProsedurleri.h"
 #include "appdb/prosedurler/MuadilSiparisProsedurleri.h"
 #include "appdb/prosedurler/SepetAktarimProsedurleri.h"
@@ -38,5 +39,6 @@ void UygulamaVeritabani::hazirla()
         sepetProsedurleriniKaydet();
         muadilSiparisProsedurleriniKaydet();
         sepetAktarimProsedurleriniKaydet();
+        odemeProsedurleriniKaydet();
     });
 }

@@ -27,3 +27,5 @@ void siparisEkleSahneleriniEkle(GezintiBaglantisi baglanti);
 void sepetSahneleriniEkle(GezintiBaglantisi baglanti);
 // The equivalents order dialog and the dialog that moves basket rows to another customer.
 void muadilSiparisSahneleriniEkle(GezintiBaglantisi baglanti);
+// The virtual-POS page with the demo payment page loaded.
+void sanalPosSahneleriniEkle(GezintiBaglantisi baglanti);

@@ -51,5 +51,6 @@ int main(int argc, char **argv)
     siparisEkleSahneleriniEkle(gezintiVeritabani);
     sepetSahneleriniEkle(gezintiVeritabani);
     muadilSiparisSahneleriniEkle(gezintiVeritabani);
+    sanalPosSahneleriniEkle(gezintiVeritabani);
     return Gezinti::calistir(komut.positionalArguments().constFirst()) == 0 ? 0 : 1;
 }
