@@ -34,9 +34,10 @@ const QHash<QString, QSet<QString>> &izinliKatmanlar()
         {"login", araclar},
         {"catalogue", araclar},
         {"orders", araclar},
-        {"app", araclar + QSet<QString>{"login", "catalogue", "orders"}},
+        {"finance", araclar},
+        {"app", araclar + QSet<QString>{"login", "catalogue", "orders", "finance"}},
         {"tools/dorvexdb", oturum + QSet<QString>{"demo"}},
-        {"tools/tour", araclar + QSet<QString>{"login", "catalogue", "orders", "app", "demo"}},
+        {"tools/tour", araclar + QSet<QString>{"login", "catalogue", "orders", "finance", "app", "demo"}},
     };
     return tablo;
 }

@@ -34,6 +34,7 @@ class AramaSayfasi;
 class KatalogSayfasi;
 class TeccatSayfasi;
 class SepetSayfasi;
+class SanalPosSayfasi;
 class TStokBilgi;
 class SiparisEkleme;
 
@@ -108,6 +109,13 @@ public:
     // The shipping places of this login (read with the settings table), for the basket
     // page's rdoSevkiyatYeri.
     const QList<SevkiyatYeri> &sevkiyatYerleri() const { return m_sevkiyatYerleri; }
+    SanalPosSayfasi *sanalPosSayfasi() const { return m_sanalPosSayfasi; }
+    // Order placement has recorded a payment request: the virtual-POS page comes to front on
+    // "Sanal Pos İşlem" with the request's payment page, recording no second request.
+    // Request 0 opens nothing.
+    void sanalPosaYonlendir(int odemeNo);
+    // "Sanal Pos" of the toolbar: the page on its payment tab.
+    void btnSanalPosClick();
 
 public slots:
     // "Cari Rehber" (Ctrl+F1, Ctrl+1): a representative picks another customer; a customer
@@ -155,6 +163,8 @@ private:
     void siparisEklemeyiKur();
     // The basket page, its keys and the product-baskets list (TfrmListeMainSepet.cpp).
     void sepetSayfasiniKur();
+    // The virtual-POS page and its toolbar button (TfrmListeMainSanalPos.cpp).
+    void sanalPosSayfasiniKur();
     // A customer with an open basket picked from a lookup becomes the current one.
     void acikSepettenSec(TRehberListType tur, const QStringList &kisitlar);
     // The search page's requests for the equivalents order dialog.
@@ -223,6 +233,7 @@ private:
     CariPaneli *m_cariPaneli = nullptr;
     AramaSayfasi *m_aramaSayfasi = nullptr;
     SepetSayfasi *m_sepetSayfasi = nullptr;
+    SanalPosSayfasi *m_sanalPosSayfasi = nullptr;
     KatalogSayfasi *m_katalogSayfasi = nullptr;
     TeccatSayfasi *m_teccatSayfasi = nullptr;
     QStandardItemModel *m_plasiyerListesi = nullptr;

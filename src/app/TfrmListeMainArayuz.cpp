@@ -328,6 +328,7 @@ void TfrmListeMain::isAlaniSayfalari()
     siparisEklemeyiKur();
     sepetSayfasiniKur();
     muadilSiparisiKur();
+    sanalPosSayfasiniKur();
     connect(m_isAlani, &QTabWidget::currentChanged, this, [this, arama] {
         if (m_isAlani->currentWidget() == arama)
             tabAramaShow();

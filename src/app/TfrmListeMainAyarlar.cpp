@@ -5,6 +5,7 @@
 #include "app/CalismaSaati.h"
 #include "catalogue/AramaPaneli.h"
 #include "catalogue/AramaSayfasi.h"
+#include "finance/SanalPosSayfasi.h"
 #include "common/Mesajlar.h"
 #include "common/SurecBayraklari.h"
 #include "session/TDataListeModul.h"
@@ -66,8 +67,9 @@ void TfrmListeMain::ekranAyarlariniUygula(const EkranAyarlari &e)
     findChild<QLabel *>("pnlDurum5")->setText(e.durumCubuguBilgisi);
     m_aramaSayfasi->ekranAyarlariniUygula(e);
     m_sepetSayfasi->ekranAyarlariniUygula(e);
-    // The grids, the banner and footer strips, the ticker and the payment page take their
-    // switches when those pages are built.
+    m_sanalPosSayfasi->ekranAyarlariniUygula(e);
+    // The grids, the banner and footer strips and the ticker take their switches when those
+    // pages are built.
 }
 
 void TfrmListeMain::kullaniciTipiAyarlari()

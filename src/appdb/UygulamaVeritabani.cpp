@@ -7,6 +7,7 @@
 #include "appdb/prosedurler/GirisProsedurleri.h"
 #include "appdb/prosedurler/ListeProsedurleri.h"
 #include "appdb/prosedurler/MuadilProsedurleri.h"
+#include "appdb/prosedurler/OdemeProsedurleri.h"
 #include "appdb/prosedurler/SepetProsedurleri.h"
 #include "appdb/prosedurler/MuadilSiparisProsedurleri.h"
 #include "appdb/prosedurler/SepetAktarimProsedurleri.h"
@@ -42,5 +43,6 @@ void UygulamaVeritabani::hazirla()
         sepetAktarimProsedurleriniKaydet();
         siparisKayitProsedurleriniKaydet();
         siparisBilgiProsedurleriniKaydet();
+        odemeProsedurleriniKaydet();
     });
 }

@@ -1,5 +1,6 @@
 #include "demo/DemoBaglam.h"
 #include "demo/DemoKatalog.h"
+#include "demo/DemoOdeme.h"
 
 #include "appdb/MetinKatlama.h"
 #include "common/Kodlama.h"
@@ -135,7 +136,7 @@ void ayarlariKur(DemoBaglam &b)
     ekle("DUYURU_ADRES", site + QStringLiteral("/duyurular"));
 
     ekle("SANALPOS_ISACTIVE", true);
-    ekle("SANALPOS_WEB_ADRESYENI", QStringLiteral("https://odeme.dorvex.com.tr/sanalpos"));
+    ekle("SANALPOS_WEB_ADRESYENI", demoOdemeAdresi());
     ekle("SANALPOS_EXTERNAL", false);
     ekle("IADE_AKTIF", true);
     ekle("IADEURL", QStringLiteral("https://iade.dorvex.com.tr"));

@@ -29,3 +29,5 @@ void sepetSahneleriniEkle(GezintiBaglantisi baglanti);
 void muadilSiparisSahneleriniEkle(GezintiBaglantisi baglanti);
 // The shipping dialog of the order: as it opens, and with a type chosen and balance tracking.
 void siparisBilgiSahneleriniEkle(GezintiBaglantisi baglanti);
+// The virtual-POS page with the demo payment page loaded.
+void sanalPosSahneleriniEkle(GezintiBaglantisi baglanti);

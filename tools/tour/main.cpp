@@ -52,5 +52,6 @@ int main(int argc, char **argv)
     sepetSahneleriniEkle(gezintiVeritabani);
     muadilSiparisSahneleriniEkle(gezintiVeritabani);
     siparisBilgiSahneleriniEkle(gezintiVeritabani);
+    sanalPosSahneleriniEkle(gezintiVeritabani);
     return Gezinti::calistir(komut.positionalArguments().constFirst()) == 0 ? 0 : 1;
 }
