@@ -7,6 +7,7 @@
 #include "orders/CariPaneli.h"
 #include "orders/SepetOkumalari.h"
 #include "orders/SepetSayfasi.h"
+#include "orders/SiparisGonderme.h"
 #include "orders/TfrmUrunSepetListesi.h"
 #include "session/Oturum.h"
 #include "session/TDataListeModul.h"
@@ -47,6 +48,10 @@ void TfrmListeMain::sepetSayfasiniKur()
     connect(m_sepetSayfasi, &SepetSayfasi::siparisEkleIstendi, this, &TfrmListeMain::siparisEkle);
     connect(m_sepetSayfasi, &SepetSayfasi::muadilSiparisIstendi, this, &TfrmListeMain::sepettenMuadilSiparisAc);
     connect(m_sepetSayfasi, &SepetSayfasi::farkliCariyeAktarIstendi, this, &TfrmListeMain::sepetCariDegistir);
+
+    // "Sipariş Gönder": the order, or for a customer who pays first the payment page.
+    auto *gonderme = new SiparisGonderme(m_oturum, *m_sepetSayfasi, this);
+    connect(gonderme, &SiparisGonderme::odemeyeYonlendir, this, &TfrmListeMain::sanalPosaYonlendir);
 
     // The picture viewer steps along the basket's rows.
     connect(m_sepetSayfasi, &SepetSayfasi::resimIstendi, this, [this](const QString &stokKodu, const QString &stokAdi) {

@@ -27,6 +27,7 @@ bool sifirMi(double tutar)
 SiparisGonderme::SiparisGonderme(Oturum &oturum, SepetSayfasi &sepet, QWidget *pencere)
     : QObject(&sepet), m_oturum(oturum), m_sepet(sepet), m_pencere(pencere)
 {
+    connect(&sepet, &SepetSayfasi::siparisGonderIstendi, this, &SiparisGonderme::actHemenSiparis);
 }
 
 void SiparisGonderme::actHemenSiparis()

@@ -21,6 +21,7 @@ class SiparisGonderme : public QObject
 {
     Q_OBJECT
 public:
+    // Answers the page's "Sipariş Gönder"; messages and dialogs open over pencere.
     SiparisGonderme(Oturum &oturum, SepetSayfasi &sepet, QWidget *pencere);
 
 public slots:

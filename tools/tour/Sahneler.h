@@ -31,3 +31,5 @@ void muadilSiparisSahneleriniEkle(GezintiBaglantisi baglanti);
 void siparisBilgiSahneleriniEkle(GezintiBaglantisi baglanti);
 // The virtual-POS page with the demo payment page loaded.
 void sanalPosSahneleriniEkle(GezintiBaglantisi baglanti);
+// "Sipariş Gönder" run for a basket: the basket page after the save with the save's message.
+void siparisGonderSahneleriniEkle(GezintiBaglantisi baglanti);

@@ -53,5 +53,6 @@ int main(int argc, char **argv)
     muadilSiparisSahneleriniEkle(gezintiVeritabani);
     siparisBilgiSahneleriniEkle(gezintiVeritabani);
     sanalPosSahneleriniEkle(gezintiVeritabani);
+    siparisGonderSahneleriniEkle(gezintiVeritabani);
     return Gezinti::calistir(komut.positionalArguments().constFirst()) == 0 ? 0 : 1;
 }
