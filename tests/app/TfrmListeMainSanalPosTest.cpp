@@ -54,7 +54,7 @@ TEST_P(TfrmListeMainSanalPosTest, OrderPlacementAndTheToolbarBringThePaymentTabT
     };
     const int once = istekSayisi();
     // The second payment system is looked for once the login has run.
-    EXPECT_TRUE(pencere.baslangicSirasi().adlar().contains(QStringLiteral("DigerSanalPos")));
+    EXPECT_TRUE(pencere.baslangicSirasi().adlar().contains(QStringLiteral("15. DigerSanalPos")));
 
     // Request 0: nothing moves.
     pencere.sanalPosaYonlendir(0);
