@@ -53,6 +53,8 @@ TEST_P(TfrmListeMainSanalPosTest, OrderPlacementAndTheToolbarBringThePaymentTabT
         return pencere.isAlani()->currentWidget()->objectName() + "/" + sekmeler->currentWidget()->objectName();
     };
     const int once = istekSayisi();
+    // The second payment system is looked for once the login has run.
+    EXPECT_TRUE(pencere.baslangicSirasi().adlar().contains(QStringLiteral("15. DigerSanalPos")));
 
     // Request 0: nothing moves.
     pencere.sanalPosaYonlendir(0);

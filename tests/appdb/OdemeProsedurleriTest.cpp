@@ -3,7 +3,10 @@
 #include "data/Sorgu.h"
 
 #include <QSqlRecord>
+#include <atomic>
 #include <cmath>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -56,12 +59,12 @@ protected:
     }
 
     enum class Kim { Yok, ZO001, ZO002, P01, P02 };
-    void girisYap(Kim kim)
+    void girisYap(Kim kim) { baglanti().setOturumNo(oturumAc(kim)); }
+    // An open login of the kind given; its number (0: none).
+    qint64 oturumAc(Kim kim)
     {
-        if (kim == Kim::Yok) {
-            baglanti().setOturumNo(0);
-            return;
-        }
+        if (kim == Kim::Yok)
+            return 0;
         const bool plasiyer = kim == Kim::P01 || kim == Kim::P02;
         const QString kod = kim == Kim::P01 ? "P01" : kim == Kim::P02 ? "P02" : kim == Kim::ZO001 ? "ZO001" : "ZO002";
         calistir("INSERT INTO tb_oturum (kullanici_kodu, is_plasiyer, cari_kodu, plasiyer_kodu, terminal_no)"
@@ -70,7 +73,7 @@ protected:
                   {"P", plasiyer},
                   {"C", plasiyer ? QVariant(QMetaType::fromType<QString>()) : QVariant(kod)},
                   {"PK", plasiyer ? QVariant(kod) : QVariant(QMetaType::fromType<QString>())}});
-        baglanti().setOturumNo(satirlar("SELECT MAX(oturum_id) FROM tb_oturum").value(0).value(0).toLongLong());
+        return satirlar("SELECT MAX(oturum_id) FROM tb_oturum").value(0).value(0).toLongLong();
     }
 
     void sepetKur(const QString &cari, std::initializer_list<Satir> liste)
@@ -121,7 +124,7 @@ protected:
     }
 
     // A request with the values of an order of the whole basket; degisen overrides them.
-    IstekSonucu istek(const QString &cari, double tutar, const QVariantMap &degisen = {})
+    IstekSonucu istek(const QString &cari, double tutar, const QVariantMap &degisen = {}, Baglanti *db = nullptr)
     {
         QVariantMap p{{"CARIKOD", cari},     {"PLASIYERMI", "H"},      {"PLASIYERKODU", ""}, {"TERMINALNO", 1},
                       {"TUMU", true},        {"SIPARISNOT", "Acil"},   {"SEVKTIPI", ""},     {"SEVKFIRMA", ""},
@@ -129,7 +132,7 @@ protected:
                       {"TUTAR", tutar},      {"ODEMENO", 0}};
         for (auto it = degisen.cbegin(); it != degisen.cend(); ++it)
             p.insert(it.key(), it.value());
-        Sorgu q(baglanti(), "EXEC qp_OdemeIstekKaydet :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU,"
+        Sorgu q(db ? *db : baglanti(), "EXEC qp_OdemeIstekKaydet :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU,"
                             ":SIPARISNOT,:SEVKTIPI,:SEVKFIRMA,:GONDERENID,:NAKLIYE,:SUBEKODU,:DEPOKODU,:TUTAR,:ODEMENO");
         for (auto it = p.cbegin(); it != p.cend(); ++it)
             q.bagla(it.key(), it.value());
@@ -341,6 +344,46 @@ TEST_P(OdemeProsedurleriTest, RefusedRequestsWriteNothing)
     // Within half a kuruş the client's total is the server's.
     girisYap(Kim::ZO002);
     EXPECT_GT(istek("ZO002", genel + 0.004).no, 0);
+}
+
+TEST_P(OdemeProsedurleriTest, TwoPressesAtOnceFindOneRequest)
+{
+    ornekSepet();
+    for (int tur = 0; tur < 4; ++tur) {
+        SCOPED_TRACE(tur);
+        calistir("UPDATE tb_sepet SET miktar = miktar + 1 WHERE cari_kodu = 'ZO002'");
+        girisYap(Kim::ZO002);
+        const double genel = sepetGorunumu("ZO002").first;
+        const int once = istekSayisi();
+        // The logins are made here: a connection belongs to the thread that opened it.
+        const qint64 oturumlar[] = {oturumAc(Kim::ZO002), oturumAc(Kim::ZO002)};
+        std::atomic<int> hazir{0};
+        std::mutex kilit;
+        QStringList hatalar;
+        int numaralar[2] = {-1, -1};
+        auto basan = [&](int i) {
+            try {
+                auto db = yeniBaglanti();
+                db->setOturumNo(oturumlar[i]);
+                ++hazir;
+                while (hazir.load() < 2) {
+                }
+                numaralar[i] = istek("ZO002", genel, {}, db.get()).no;
+            } catch (const std::exception &e) {
+                std::lock_guard<std::mutex> k(kilit);
+                hatalar << QString::fromUtf8(e.what());
+                ++hazir;
+            }
+        };
+        std::thread a(basan, 0);
+        std::thread b(basan, 1);
+        a.join();
+        b.join();
+        ASSERT_TRUE(hatalar.isEmpty()) << hatalar.join('\n').toStdString();
+        EXPECT_GT(numaralar[0], 0);
+        EXPECT_EQ(numaralar[0], numaralar[1]);
+        EXPECT_EQ(istekSayisi(), once + 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motorlar, OdemeProsedurleriTest, ::testing::ValuesIn(MotorlarListesi()), MotorTestAdi());
