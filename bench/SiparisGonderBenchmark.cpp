@@ -10,10 +10,14 @@
 #include "BenchOrtami.h"
 
 #include "data/Baglanti.h"
+#include "data/Sorgu.h"
 #include "orders/SepetSayfasi.h"
+#include "orders/SevkiyatYerleri.h"
 #include "orders/SiparisGonderme.h"
 #include "session/Oturum.h"
 #include "session/TProgramUser.h"
+#include "settings/AyarlarTablosu.h"
+#include "settings/TProperties.h"
 #include "ui/izgara/Izgara.h"
 #include "ui/izgara/IzgaraModeli.h"
 
@@ -45,12 +49,28 @@ GonderOrtami &ortam(Motor motor)
         const QString cari = benchSepetCarisi();
         if (!benchSepetiDoldur(db, cari, &o.hata))
             return;
+        // The customer logged in on this connection: the server answers for the login.
+        Sorgu giris(db, "INSERT INTO tb_oturum (kullanici_kodu, is_plasiyer, cari_kodu, terminal_no)"
+                        " VALUES (:K, FALSE, :K, 0)");
+        giris.bagla("K", cari);
+        giris.calistir();
+        Sorgu no(db, "SELECT MAX(oturum_id) FROM tb_oturum WHERE kullanici_kodu = :K");
+        no.bagla("K", cari);
+        no.ac();
+        db.setOturumNo(no.deger(0).toLongLong());
+        // The distributor's settings as a login reads them: the limits, the locks, the
+        // overdue-debt warning.
+        Sorgu ayar(db, "SELECT * FROM TB_AYARLAR");
+        ayar.ac();
+        if (!ayar.bos())
+            AyarlarKaydiniUygula(ayar.kayit(), o.oturum->ayarlar());
         TProgramUser &u = o.oturum->kullanici();
         u.CariKodu = cari;
         u.KullaniciKodu = cari;
         u.Plasiyermi = false;
         u.TerninalNo = 0;
         o.sayfa = std::make_unique<SepetSayfasi>(*o.oturum);
+        o.sayfa->setSevkiyatYerleri(SevkiyatYeriOkumalari::oku(db, o.oturum->ayarlar().IsCokluSube));
         o.sayfa->resize(1400, 700);
         o.sayfa->show();
         o.sayfa->tabSepetShow();
@@ -86,7 +106,7 @@ void siparisGonderDiyalogu(benchmark::State &durum, Motor motor)
         bekci.stop();
         if (ms < 0) {
             durum.SkipWithError(("no shipping dialog; last message: " + sonMesaj()).toStdString().c_str());
-            return;
+            break;
         }
         durum.SetIterationTime(ms / 1000.0);
     }
