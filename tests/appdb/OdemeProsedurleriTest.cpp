@@ -230,6 +230,15 @@ TEST_P(OdemeProsedurleriTest, AnOrderRequestCopiesTheMarkedRowsAsTheBasketPrices
                      .arg(r.value(2).toDouble(), 0, 'f', 2);
     kopya.sort();
     EXPECT_EQ(kopya, gorunum);
+    // Each line's rates lead from the list price to the net, as an order line's do.
+    for (const QSqlRecord &r : satirlar("SELECT liste_fiat, netfiyat, isk1, isk2, isk3, isk4, isk5, isk6"
+                                        " FROM tb_snlps_odemesatir WHERE ODEME_NO = :N",
+                                        {{"N", s.no}})) {
+        double fiyat = r.value(0).toDouble();
+        for (int i = 2; i < 8; ++i)
+            fiyat *= (100 - r.value(i).toDouble()) / 100;
+        EXPECT_NEAR(fiyat, r.value(1).toDouble(), 1e-6);
+    }
     // The request never touches the basket.
     EXPECT_EQ(sepetler(), oncekiSepet);
 }

@@ -9,6 +9,7 @@
 #include <QCryptographicHash>
 #include <QList>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -73,8 +74,8 @@ QList<OdemeSatiri> sepetSatirlari(ProsedurBaglami &b)
     QVariantMap degerler;
     const QString fiyatli = fiyatliSepetSatirlari(b, degerler);
     QSqlQuery q = b.calistir(QStringLiteral("SELECT t.stok_kodu, t.miktar, t.Liste_fiat, t.NETMALIYET, t.KDV_ORANI,"
-                                            " t.ORAN1, t.ORAN2, t.ORAN3, t.ORAN4, t.ORAN5, t.ORAN6, t.sp_not,"
-                                            " t.KDVLINETTOPLAM FROM (%1) t WHERE t.sp_onay = 1 AND t.URUN_YOK = 0"
+                                            " t.ORAN1, t.ORAN2, t.ORAN3, t.ORAN4, t.ORAN5, t.OZELFIYAT, t.sp_not,"
+                                            " t.KDVLINETTOPLAM, t.KAMPANYA FROM (%1) t WHERE t.sp_onay = 1 AND t.URUN_YOK = 0"
                                             " ORDER BY t.stok_kodu")
                                  .arg(fiyatli),
                              degerler);
@@ -86,8 +87,13 @@ QList<OdemeSatiri> sepetSatirlari(ProsedurBaglami &b)
         s.listeFiyati = q.value(2).toDouble();
         s.netFiyat = q.value(3).toDouble();
         s.kdvOrani = q.value(4).toDouble();
-        for (int i = 0; i < 6; ++i)
-            s.oranlar[i] = q.value(5 + i).toDouble();
+        double zincir[5];
+        for (int i = 0; i < 5; ++i)
+            zincir[i] = q.value(5 + i).toDouble();
+        // As an order line would carry them (a special price or a net campaign: one rate).
+        const bool tekOran = q.value(10).toDouble() > 0 || q.value(13).toInt() == 1;
+        const std::array<double, 6> isk = siparisSatirOranlari(s.listeFiyati, s.netFiyat, zincir, tekOran);
+        std::copy(isk.cbegin(), isk.cend(), s.oranlar);
         s.not_ = q.value(11).toString();
         s.kdvliToplam = q.value(12).toDouble();
         satirlar << s;

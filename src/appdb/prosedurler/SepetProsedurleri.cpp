@@ -80,6 +80,25 @@ QString fiyatliSepetSatirlari(ProsedurBaglami &b, QVariantMap &degerler)
         .arg(net);
 }
 
+std::array<double, 6> siparisSatirOranlari(double liste, double net, const double zincir[5], bool tekOran)
+{
+    std::array<double, 6> isk{};
+    if (liste == 0)
+        return isk;
+    if (tekOran) {
+        isk[0] = 100.0 * (1.0 - net / liste);
+        return isk;
+    }
+    double kalan = liste;
+    for (int i = 0; i < 5; ++i) {
+        isk[i] = zincir[i];
+        kalan = kalan * (100 - zincir[i]) / 100;
+    }
+    if (kalan != 0)
+        isk[5] = 100.0 * (1.0 - net / kalan);
+    return isk;
+}
+
 namespace {
 
 void qp_Sepet(ProsedurBaglami &b)

@@ -30,6 +30,7 @@ void sepetProsedurleriniKaydet();
 
 #include <QString>
 #include <QVariantMap>
+#include <array>
 
 class ProsedurBaglami;
 
@@ -41,3 +42,10 @@ class ProsedurBaglami;
 // payment request come to the kuruş the basket showed. The values it binds besides the
 // procedure's arguments are put into degerler.
 QString fiyatliSepetSatirlari(ProsedurBaglami &b, QVariantMap &degerler);
+
+// The six discount rates of an order line (isk1 … isk6) made of a basket row, such that
+// liste × Π(1 − isk/100) = net: the condition chain's first five rates (ORAN1 … ORAN5) in
+// isk1 … isk5 and the rest (the chain's last two rates and the row's cash discount) folded
+// into isk6. A special price or a net-price campaign (tekOran) replaces the chain: one rate
+// from the list price to the net. An order and a payment request write their lines alike.
+std::array<double, 6> siparisSatirOranlari(double liste, double net, const double zincir[5], bool tekOran);

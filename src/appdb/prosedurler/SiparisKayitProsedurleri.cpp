@@ -10,6 +10,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QList>
+#include <algorithm>
 #include <QStringList>
 #include <QtEndian>
 #include <cmath>
@@ -97,26 +98,6 @@ struct Satir
     double miktar = 0, liste = 0, net = 0, kdvOrani = 0, netToplam = 0, kdvliToplam = 0;
     double isk[6] = {0, 0, 0, 0, 0, 0};
 };
-
-// The line's discount rates such that list × Π(1 − isk/100) = net: the condition chain in
-// isk1 … isk5 and the rest (its last two rates and the row's cash discount) folded into isk6;
-// a special price or a net-price campaign replaces the chain, so one rate goes from list to net.
-void oranlariYaz(Satir &s, const double zincir[5], bool tekOran)
-{
-    if (s.liste == 0)
-        return;
-    if (tekOran) {
-        s.isk[0] = 100.0 * (1.0 - s.net / s.liste);
-        return;
-    }
-    double kalan = s.liste;
-    for (int i = 0; i < 5; ++i) {
-        s.isk[i] = zincir[i];
-        kalan = kalan * (100 - zincir[i]) / 100;
-    }
-    if (kalan != 0)
-        s.isk[5] = 100.0 * (1.0 - s.net / kalan);
-}
 
 // Writes the lines in blocks of one multi-row INSERT each.
 void satirlariYaz(ProsedurBaglami &b, const QList<Satir> &satirlar, const QVariantMap &ortak)
@@ -252,7 +233,8 @@ void qp_SiparisKaydetDepo(ProsedurBaglami &b)
         s.net = okunan.value(15).toDouble();
         s.netToplam = okunan.value(16).toDouble();
         s.kdvliToplam = okunan.value(17).toDouble();
-        oranlariYaz(s, zincir, tekOran);
+        const std::array<double, 6> isk = siparisSatirOranlari(s.liste, s.net, zincir, tekOran);
+        std::copy(isk.cbegin(), isk.cend(), s.isk);
         // The basket's totals, term by term as it sums them.
         brut += s.miktar * s.liste;
         iskonto += s.miktar * (s.liste - s.net);
