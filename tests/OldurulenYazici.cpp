@@ -83,7 +83,11 @@ int oldurerekCalistir(const BaglantiAyarlari &ayarlar, const char *ad, int turla
     ortam.insert("DORVEX_OY_KULLANICI", ayarlar.kullanici);
     ortam.insert("DORVEX_OY_SIFRE", ayarlar.sifre);
     int tamamlanan = 0;
-    for (int t = 0; t < turlar; ++t) {
+    // A loaded machine may be too slow for one pass inside the window: then a few more rounds,
+    // each with a window twice as wide, so that the test still sees completed passes.
+    constexpr int ekTurlar = 4;
+    for (int t = 0; t < turlar || (tamamlanan == 0 && t < turlar + ekTurlar); ++t) {
+        const int pencere = t < turlar ? enGecMs : qMax(enGecMs, 150) << (t - turlar + 1);
         QProcess cocuk;
         cocuk.setProcessEnvironment(ortam);
         // No test runs in the child: it stops in main, in cocuksaCalistir.
@@ -100,7 +104,7 @@ int oldurerekCalistir(const BaglantiAyarlari &ayarlar, const char *ad, int turla
             ADD_FAILURE() << "the writer " << ad << " did not start: " << cocuk.readAllStandardError().toStdString();
             return tamamlanan;
         }
-        QThread::msleep(QRandomGenerator::global()->bounded(enGecMs + 1));
+        QThread::msleep(QRandomGenerator::global()->bounded(pencere + 1));
         cocuk.kill();
         cocuk.waitForFinished();
         cikti += cocuk.readAllStandardOutput();

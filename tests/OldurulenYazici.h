@@ -28,7 +28,8 @@ void cocuksaCalistir();
 // Runs the writer ad on the database of ayarlar in a child process, turlar times: each child
 // is killed (SIGKILL) a random 0 to enGecMs (150) ms after it is ready, and kontrol runs after
 // each kill. A writer whose one pass takes longer widens the window to catch it both during
-// and after its write.
+// and after its write. When no pass was completed in those rounds (a loaded machine), up to
+// four more rounds run, each with a window twice as wide as the last.
 // Returns how many passes the children completed in all (a test can ask that writes did
 // happen); a child that fails to start or dies on its own fails the test.
 int oldurerekCalistir(const BaglantiAyarlari &ayarlar, const char *ad, int turlar, const std::function<void()> &kontrol,
