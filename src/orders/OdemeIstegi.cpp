@@ -78,7 +78,3 @@ int siparisOdemesiKaydet(Baglanti &db, const SiparisOdemesi &istek)
     return no.toInt();
 }
 
-QString odemeAdresi(const QString &sanalPosUrl, int odemeNo)
-{
-    return sanalPosUrl + QStringLiteral("Home/IndexNewLite?SiparisOnNo=") + QString::number(odemeNo);
-}

@@ -6,7 +6,7 @@
 class Baglanti;
 
 // The card payment of an order: whether the customer must pay before the order is saved,
-// the payment request of the basket's marked rows and the payment page's address.
+// and the payment request of the basket's marked rows (the virtual-POS page opens its page).
 // Database errors reach the caller (VeritabaniHatasi).
 
 struct OdemeKontrolu
@@ -36,6 +36,3 @@ struct SiparisOdemesi
 // the login may not serve) throws VeritabaniHatasi with the database's Turkish reason.
 int siparisOdemesiKaydet(Baglanti &db, const SiparisOdemesi &istek);
 
-// The payment page of a request: the payment application's base address (it ends with a
-// slash) + "Home/IndexNewLite?SiparisOnNo=" + the number.
-QString odemeAdresi(const QString &sanalPosUrl, int odemeNo);

@@ -79,9 +79,6 @@ TEST_P(OdemeIstegiTest, AnOrderOfAPayFirstCustomerBecomesOneRequest)
     EXPECT_FALSE(baslik.value("TUMU").toBool());
     EXPECT_EQ(satirlar("SELECT COUNT(*) FROM tb_snlps_odemesatir WHERE ODEME_NO = :N", {{"N", no}}).value(0).value(0).toInt(),
               2);
-
-    EXPECT_EQ(odemeAdresi(QStringLiteral("http://127.0.0.1:8766/"), no),
-              QStringLiteral("http://127.0.0.1:8766/Home/IndexNewLite?SiparisOnNo=%1").arg(no));
 }
 
 TEST_P(OdemeIstegiTest, ARefusedRequestThrowsTheDatabasesReason)
