@@ -1,10 +1,7 @@
 #pragma once
-#include <QDeadlineTimer>
+#include "YerelPythonSunucusu.h"
+
 #include <QDir>
-#include <QProcess>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QThread>
 
 // The repository's demo payment application (scripts/odeme-sunucusu over
 // resources/odeme-sayfasi/) on a free loopback port for the life of a test. calisiyor() is
@@ -13,41 +10,17 @@ class OdemeSunucusu
 {
 public:
     explicit OdemeSunucusu(const QString &kaynakKlasoru)
+        : m_sunucu([&kaynakKlasoru](quint16 port) {
+              return QStringList{QDir(kaynakKlasoru).filePath(QStringLiteral("scripts/odeme-sunucusu")),
+                                 QString::number(port)};
+          })
     {
-        QTcpServer bos;
-        if (!bos.listen(QHostAddress::LocalHost, 0))
-            return;
-        m_port = bos.serverPort();
-        bos.close();
-        m_surec.start(QStringLiteral("python3"),
-                      {QDir(kaynakKlasoru).filePath(QStringLiteral("scripts/odeme-sunucusu")), QString::number(m_port)});
-        if (!m_surec.waitForStarted(3000))
-            return;
-        QDeadlineTimer son(5000);
-        while (!son.hasExpired()) {
-            QTcpSocket deneme;
-            deneme.connectToHost(QHostAddress::LocalHost, m_port);
-            if (deneme.waitForConnected(200)) {
-                m_calisiyor = true;
-                return;
-            }
-            QThread::msleep(50);
-        }
     }
-    ~OdemeSunucusu()
-    {
-        m_surec.kill();
-        m_surec.waitForFinished(2000);
-    }
-    OdemeSunucusu(const OdemeSunucusu &) = delete;
-    OdemeSunucusu &operator=(const OdemeSunucusu &) = delete;
 
-    bool calisiyor() const { return m_calisiyor; }
+    bool calisiyor() const { return m_sunucu.calisiyor(); }
     // The payment application's base address, as the settings give it (ends with a slash).
-    QString adres() const { return QStringLiteral("http://127.0.0.1:%1/").arg(m_port); }
+    QString adres() const { return QStringLiteral("http://127.0.0.1:%1/").arg(m_sunucu.port()); }
 
 private:
-    QProcess m_surec;
-    quint16 m_port = 0;
-    bool m_calisiyor = false;
+    YerelPythonSunucusu m_sunucu;
 };

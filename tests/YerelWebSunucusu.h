@@ -1,13 +1,10 @@
 #pragma once
+#include "YerelPythonSunucusu.h"
+
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QThread>
 
 // A small web server on loopback for the life of a test (Python's http.server over a
 // temporary folder): pages are written into the folder with sayfa(). calisiyor() is false
@@ -16,36 +13,14 @@ class YerelWebSunucusu
 {
 public:
     YerelWebSunucusu()
+        : m_sunucu([this](quint16 port) {
+              return QStringList{"-m", "http.server", QString::number(port), "--bind", "127.0.0.1", "--directory",
+                                 m_klasor.path()};
+          })
     {
-        QTcpServer bos;
-        if (!bos.listen(QHostAddress::LocalHost, 0))
-            return;
-        m_port = bos.serverPort();
-        bos.close();
-        m_surec.start(QStringLiteral("python3"), {"-m", "http.server", QString::number(m_port), "--bind", "127.0.0.1",
-                                                  "--directory", m_klasor.path()});
-        if (!m_surec.waitForStarted(3000))
-            return;
-        QDeadlineTimer son(5000);
-        while (!son.hasExpired()) {
-            QTcpSocket deneme;
-            deneme.connectToHost(QHostAddress::LocalHost, m_port);
-            if (deneme.waitForConnected(200)) {
-                m_calisiyor = true;
-                return;
-            }
-            QThread::msleep(50);
-        }
     }
-    ~YerelWebSunucusu()
-    {
-        m_surec.kill();
-        m_surec.waitForFinished(2000);
-    }
-    YerelWebSunucusu(const YerelWebSunucusu &) = delete;
-    YerelWebSunucusu &operator=(const YerelWebSunucusu &) = delete;
 
-    bool calisiyor() const { return m_calisiyor; }
+    bool calisiyor() const { return m_sunucu.calisiyor(); }
     // Writes a page with the title and gives its address.
     QString sayfa(const QString &ad, const QString &baslik)
     {
@@ -60,12 +35,10 @@ public:
         f.setFileTime(QDateTime::currentDateTime().addSecs(++m_yazim), QFileDevice::FileModificationTime);
         return adres(ad);
     }
-    QString adres(const QString &ad) const { return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(ad); }
+    QString adres(const QString &ad) const { return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_sunucu.port()).arg(ad); }
 
 private:
-    QTemporaryDir m_klasor;
-    QProcess m_surec;
-    quint16 m_port = 0;
-    bool m_calisiyor = false;
+    QTemporaryDir m_klasor; // made before the server that serves it
+    YerelPythonSunucusu m_sunucu;
     int m_yazim = 0;
 };
