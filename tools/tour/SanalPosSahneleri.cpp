@@ -1,6 +1,7 @@
 #include "Sahneler.h"
 
 #include "Gezinti.h"
+#include "YerelSunucu.h"
 #include "data/Baglanti.h"
 #include "data/Sorgu.h"
 #include "finance/SanalPosSayfasi.h"
@@ -19,54 +20,6 @@
 #include <QWebEngineView>
 
 namespace {
-
-// The repository's demo payment application on a loopback port of the tour's own.
-class OdemeSunucusu
-{
-public:
-    OdemeSunucusu()
-    {
-        QTcpServer bos;
-        if (!bos.listen(QHostAddress::LocalHost, 0))
-            return;
-        m_port = bos.serverPort();
-        bos.close();
-        m_surec.start(QStringLiteral("python3"), {QStringLiteral(DORVEX_ODEME_SUNUCUSU), QString::number(m_port)});
-        QDeadlineTimer son(5000);
-        while (m_surec.waitForStarted(100) && !son.hasExpired()) {
-            QTcpSocket deneme;
-            deneme.connectToHost(QHostAddress::LocalHost, m_port);
-            if (deneme.waitForConnected(200))
-                return;
-            QThread::msleep(50);
-        }
-    }
-    ~OdemeSunucusu()
-    {
-        m_surec.kill();
-        m_surec.waitForFinished(2000);
-    }
-    QString adres() const { return QStringLiteral("http://127.0.0.1:%1/").arg(m_port); }
-
-private:
-    QProcess m_surec;
-    quint16 m_port = 0;
-};
-
-void yuklenmesiniBekle(WebGorunum *web)
-{
-    bool bitti = false;
-    QObject::connect(web->gorunum(), &QWebEngineView::loadFinished, web, [&bitti] { bitti = true; });
-    QDeadlineTimer son(8000);
-    while (!bitti && !son.hasExpired()) {
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(10);
-    }
-    for (int i = 0; i < 20; ++i) { // let the page paint
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(25);
-    }
-}
 
 // The demo customer on "Sanal Pos İşlem": a direct payment request and its payment page.
 QWidget *sanalPos(Baglanti *db)
@@ -92,8 +45,11 @@ QWidget *sanalPos(Baglanti *db)
     no.ac();
     o->dbSirket().setOturumNo(no.deger(0).toLongLong());
 
-    static OdemeSunucusu *sunucu = [] {
-        auto *s = new OdemeSunucusu;
+    // The repository's demo payment application on a loopback port of the tour's own.
+    static YerelSunucu *sunucu = [] {
+        auto *s = new YerelSunucu([](quint16 port) {
+            return QStringList{QStringLiteral(DORVEX_ODEME_SUNUCUSU), QString::number(port)};
+        });
         qAddPostRoutine([] { delete sunucu; });
         return s;
     }();

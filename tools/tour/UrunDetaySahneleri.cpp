@@ -1,6 +1,7 @@
 #include "Sahneler.h"
 
 #include "Gezinti.h"
+#include "YerelSunucu.h"
 #include "catalogue/KatalogSayfalari.h"
 #include "catalogue/TfrmResim.h"
 #include "data/Baglanti.h"
@@ -64,57 +65,6 @@ QWidget *resimPenceresi(Baglanti *db, int sayfa, bool gerili)
     return pencere;
 }
 
-// A web server on loopback over a folder of the demo's catalogue pages, for the tour's run.
-class KatalogSunucusu
-{
-public:
-    explicit KatalogSunucusu(const QString &klasor)
-    {
-        QTcpServer bos;
-        if (!bos.listen(QHostAddress::LocalHost, 0))
-            return;
-        m_port = bos.serverPort();
-        bos.close();
-        m_surec.start(QStringLiteral("python3"), {"-m", "http.server", QString::number(m_port), "--bind", "127.0.0.1",
-                                                  "--directory", klasor});
-        QDeadlineTimer son(5000);
-        while (m_surec.waitForStarted(100) && !son.hasExpired()) {
-            QTcpSocket deneme;
-            deneme.connectToHost(QHostAddress::LocalHost, m_port);
-            if (deneme.waitForConnected(200))
-                return;
-            QThread::msleep(50);
-        }
-    }
-    ~KatalogSunucusu()
-    {
-        m_surec.kill();
-        m_surec.waitForFinished(2000);
-    }
-    QString adres(const QString &sayfa) const { return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(sayfa); }
-
-private:
-    QProcess m_surec;
-    quint16 m_port = 0;
-};
-
-// Waits until the view has loaded its page (at most a few seconds).
-void yuklenmesiniBekle(WebGorunum *web)
-{
-    bool bitti = false;
-    QObject::connect(web->gorunum(), &QWebEngineView::loadFinished, web, [&bitti] { bitti = true; });
-    QDeadlineTimer son(8000);
-    while (!bitti && !son.hasExpired()) {
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(10);
-    }
-    // Let the page paint.
-    for (int i = 0; i < 20; ++i) {
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(25);
-    }
-}
-
 QWidget *katalogSayfasi(Baglanti *db, const QString &sayfaKlasoru)
 {
     auto *cerceve = new QWidget;
@@ -128,8 +78,11 @@ QWidget *katalogSayfasi(Baglanti *db, const QString &sayfaKlasoru)
     cerceve->show();
     // The demo's addresses name the port scripts/run serves them on; the tour serves the same
     // pages on a port of its own.
-    static KatalogSunucusu *sunucu = [&sayfaKlasoru] {
-        auto *s = new KatalogSunucusu(sayfaKlasoru);
+    static YerelSunucu *sunucu = [&sayfaKlasoru] {
+        auto *s = new YerelSunucu([&sayfaKlasoru](quint16 port) {
+            return QStringList{"-m", "http.server", QString::number(port), "--bind", "127.0.0.1", "--directory",
+                               sayfaKlasoru};
+        });
         qAddPostRoutine([] { delete sunucu; });
         return s;
     }();
