@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QThread>
 #include <QWidget>
@@ -105,8 +106,13 @@ void Gezinti::ekle(const QString &dosyaAdi, PencereUretici uretici)
     kayitlar().push_back({dosyaAdi, std::move(uretici)});
 }
 
-int Gezinti::calistir(const QString &klasor)
+int Gezinti::calistir(const QString &klasor, const QString &desen)
 {
+    const QRegularExpression secim(desen);
+    if (!secim.isValid()) {
+        QTextStream(stderr) << "geçersiz desen: " << desen << "\n";
+        return 1;
+    }
     QDir().mkpath(klasor);
     QTextStream cikti(stdout);
     // Nothing may wait for a click while photographing.
@@ -121,6 +127,8 @@ int Gezinti::calistir(const QString &klasor)
 
     int hatalar = 0;
     for (const Kayit &k : liste) {
+        if (!desen.isEmpty() && !secim.match(k.dosyaAdi).hasMatch())
+            continue;
         QWidget *pencere = k.uretici();
         pencere->show();
         olaylariIsle();

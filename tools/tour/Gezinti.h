@@ -14,6 +14,7 @@ public:
     using PencereUretici = std::function<QWidget *()>;
     static void ekle(const QString &dosyaAdi, PencereUretici uretici);
 
-    // Writes one PNG per window into the folder; returns the number of failures.
-    static int calistir(const QString &klasor);
+    // Writes one PNG per window into the folder; returns the number of failures. With a
+    // pattern (a regular expression), only the windows whose file name it matches.
+    static int calistir(const QString &klasor, const QString &desen = {});
 };

@@ -33,3 +33,8 @@ void siparisBilgiSahneleriniEkle(GezintiBaglantisi baglanti);
 void sanalPosSahneleriniEkle(GezintiBaglantisi baglanti);
 // "Sipariş Gönder" run for a basket: the basket page after the save with the save's message.
 void siparisGonderSahneleriniEkle(GezintiBaglantisi baglanti);
+// The report preview over a hand-made statement, and the first page of each finance printout
+// as its PDF file shows it.
+void raporSahneleriniEkle();
+// Renders the first page of a PDF file to a PNG of the given width in pixels.
+bool pdfIlkSayfasiniPngYaz(const QString &pdf, const QString &png, int genislik);

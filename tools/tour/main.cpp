@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-// dorvex_tour [--home DIR] FOLDER: writes a PNG of every window of the program into FOLDER.
+// dorvex_tour [--home DIR] [--sahne PATTERN] FOLDER: writes a PNG of every window of the program into FOLDER.
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -32,6 +32,10 @@ int main(int argc, char **argv)
     QCommandLineParser komut;
     komut.setApplicationDescription("Dorvex B2B pencerelerinin resimleri");
     komut.addPositionalArgument("klasor", "Resimlerin yazılacağı klasör.");
+    const QCommandLineOption sahne(QStringLiteral("sahne"),
+                                   QStringLiteral("Yalnız adı bu düzenli ifadeye uyan sahneler (ör. \"^Rapor|Pdf$\")."),
+                                   QStringLiteral("DESEN"));
+    komut.addOption(sahne);
     uygulama.komutSatiriniOku(komut);
     if (komut.positionalArguments().size() != 1)
         komut.showHelp(2);
@@ -54,5 +58,6 @@ int main(int argc, char **argv)
     siparisBilgiSahneleriniEkle(gezintiVeritabani);
     sanalPosSahneleriniEkle(gezintiVeritabani);
     siparisGonderSahneleriniEkle(gezintiVeritabani);
-    return Gezinti::calistir(komut.positionalArguments().constFirst()) == 0 ? 0 : 1;
+    raporSahneleriniEkle();
+    return Gezinti::calistir(komut.positionalArguments().constFirst(), komut.value(sahne)) == 0 ? 0 : 1;
 }
