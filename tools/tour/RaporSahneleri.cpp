@@ -123,20 +123,24 @@ rapor::Veri ornekYaslandirma()
     return v;
 }
 
-// The first page of a printout as the PDF file holds it, in a window the tour photographs.
+// The first page of a printout as the PDF file holds it, in a window the tour photographs: its
+// upper part at a readable size (the screen is lower than a page).
 QWidget *pdfSayfasi(FinansRaporu rapor, const rapor::Veri &veri)
 {
     auto *etiket = new QLabel;
+    etiket->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    etiket->setStyleSheet(QStringLiteral("background: white"));
     QTemporaryDir klasor;
     const QString pdf = klasor.filePath("rapor.pdf");
     const QString png = klasor.filePath("sayfa.png");
     QString hata;
-    if (!finansRaporunuPdfYaz(rapor, veri, pdf, &hata) || !pdfIlkSayfasiniPngYaz(pdf, png, 900)) {
+    if (!finansRaporunuPdfYaz(rapor, veri, pdf, &hata) || !pdfIlkSayfasiniPngYaz(pdf, png, 1000)) {
         etiket->setText(QStringLiteral("PDF yazılamadı: ") + hata);
         return etiket;
     }
-    etiket->setPixmap(QPixmap(png));
-    etiket->adjustSize();
+    const QPixmap sayfa(png);
+    etiket->setPixmap(sayfa);
+    etiket->resize(sayfa.width(), std::min(sayfa.height(), 740));
     return etiket;
 }
 
