@@ -110,12 +110,21 @@ Kolon kolon(const char *baslik, const char *ad, double genislik, Qt::Alignment h
     return Kolon{QString::fromUtf8(baslik), QString::fromLatin1(ad), genislik, hiza, bicim};
 }
 
-Tanim cariHareketTanimi()
+// A printout about one customer: the customer block on top, the page number at the foot.
+Tanim cariRaporu(const QString &baslik, bool kosulIle)
 {
     Tanim t;
-    t.baslik = QStringLiteral("Cari Hesap Ekstresi");
+    t.baslik = baslik;
     const double genislik = kullanilanGenislik(t);
-    t.raporBasligi = cariBasligi(genislik, false);
+    t.raporBasligi = cariBasligi(genislik, kosulIle);
+    t.sayfaAltligi.yukseklik = 7;
+    t.sayfaAltligi.ogeler << sayfaNumarasi(genislik);
+    return t;
+}
+
+Tanim cariHareketTanimi()
+{
+    Tanim t = cariRaporu(QStringLiteral("Cari Hesap Ekstresi"), false);
     t.kolonlar = {kolon("Tarih", "TARIH", 19, Orta),          kolon("Fiş No", "BELGE_NO", 26),
                   kolon("Açıklama", "ACIKLAMA", 49),          kolon("Vade Tarihi", "VADE_TARIHI", 20, Orta),
                   kolon("Borç", "BORC", 25, Sag, Tutar),      kolon("Alacak", "ALACAK", 25, Sag, Tutar),
@@ -125,8 +134,6 @@ Tanim cariHareketTanimi()
     t.ozet.ogeler << kolonAltinda(QStringLiteral("ToplamBorc"), 4, 1.5, Tutar)
                   << kolonAltinda(QStringLiteral("ToplamAlacak"), 5, 1.5, Tutar)
                   << kolonAltinda(QStringLiteral("Bakiye"), 6, 1.5, Tutar);
-    t.sayfaAltligi.yukseklik = 7;
-    t.sayfaAltligi.ogeler << sayfaNumarasi(genislik);
     return t;
 }
 
@@ -194,10 +201,7 @@ Tanim faturaTanimi()
 
 Tanim yaslandirmaTanimi()
 {
-    Tanim t;
-    t.baslik = QStringLiteral("Yaşlandırma Raporu");
-    const double genislik = kullanilanGenislik(t);
-    t.raporBasligi = cariBasligi(genislik, true);
+    Tanim t = cariRaporu(QStringLiteral("Yaşlandırma Raporu"), true);
     t.kolonlar = {kolon("Tarih", "TARIH", 19, Orta),         kolon("Fiş No", "FISNO", 26),
                   kolon("Açıklama", "ACIKLAMA", 56),         kolon("Vade Tarihi", "VADE", 20, Orta),
                   kolon("Tutar", "TUTAR", 26, Sag, Tutar),   kolon("Gün", "GUN", 17, Sag),
@@ -212,8 +216,6 @@ Tanim yaslandirmaTanimi()
              << etiket(QStringLiteral("Kabul Edilebilir Ödeme Tarihi    :"), QRectF(0, y + SatirAraligi, 62, SatirAraligi))
              << alan({QStringLiteral("OdemeTarihi")}, QRectF(62, y + SatirAraligi, 40, SatirAraligi));
     o.yukseklik = y + 2 * SatirAraligi + 2;
-    t.sayfaAltligi.yukseklik = 7;
-    t.sayfaAltligi.ogeler << sayfaNumarasi(genislik);
     return t;
 }
 

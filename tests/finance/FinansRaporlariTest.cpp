@@ -2,8 +2,13 @@
 #include "finance/FinansRaporlari.h"
 #include "ui/rapor/RaporCizici.h"
 
+#include "ui/rapor/RaporOnizleme.h"
+
+#include <QApplication>
 #include <QDate>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -200,6 +205,38 @@ TEST_F(FinansRaporlariTest, EmptyStatementStillPrintsItsHeadAndFoot)
     ASSERT_EQ(pdf.sayfalar.size(), 1);
     EXPECT_TRUE(icerir(pdf.sayfalar[0], Musteri));
     EXPECT_TRUE(icerir(pdf.sayfalar[0], QStringLiteral("Sayfa 1 / 1")));
+}
+
+TEST_F(FinansRaporlariTest, PreviewShowsTheInvoiceWithItsWordsAndSavesIt)
+{
+    // The preview is modal: looked at, saved and closed from inside its own event loop.
+    const QString dosya = klasor.filePath(QStringLiteral("onizleme.pdf"));
+    QString baslik, sayfa;
+    bool kaydedildi = false;
+    QTimer::singleShot(0, [&] {
+        auto *pencere = qobject_cast<rapor::RaporOnizleme *>(QApplication::activeModalWidget());
+        if (!pencere)
+            return;
+        baslik = pencere->windowTitle();
+        if (auto *etiket = pencere->findChild<QLabel *>(QStringLiteral("lblSayfa")))
+            sayfa = etiket->text();
+        kaydedildi = pencere->pdfOlarakKaydet(dosya);
+        pencere->reject();
+    });
+    // Without a window to find the timer would leave exec() waiting: close whatever is modal.
+    QTimer bekci;
+    QObject::connect(&bekci, &QTimer::timeout, [] {
+        if (QWidget *w = QApplication::activeModalWidget())
+            w->close();
+    });
+    bekci.start(3000);
+    finansRaporunuGoster(FinansRaporu::Fatura, fatura(2), nullptr);
+    EXPECT_EQ(baslik, QStringLiteral("Fatura"));
+    EXPECT_EQ(sayfa, QStringLiteral("1 / 1"));
+    ASSERT_TRUE(kaydedildi);
+    const PdfIcerigi pdf = pdfOku(dosya);
+    ASSERT_EQ(pdf.sayfalar.size(), 1);
+    EXPECT_TRUE(icerir(pdf.sayfalar[0], QStringLiteral("YALNIZ : ONİKİBİNSEKİZYÜZYİRMİBEŞ.TL / .KR")));
 }
 
 TEST(FinansRaporTanimiTest, EveryPrintoutIsA4WithItsColumns)
