@@ -6,7 +6,9 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLabel>
+#include <QPrinter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -252,6 +254,41 @@ TEST_F(RaporPdfTest, ReplacesAnExistingFileWhole)
     EXPECT_EQ(pdfOku(dosya).sayfalar.size(), 1);
 }
 
+TEST_F(RaporPdfTest, PrinterGetsTheChosenPagesOnTheReportsPaper)
+{
+    Tanim t = ornekTanim();
+    t.kagit = Kagit::A5Yatay;
+    const Yerlesim yerlesim(t, ornekVeri(100));
+    const int n = yerlesim.sayfaSayisi();
+    ASSERT_GE(n, 4);
+    const struct
+    {
+        int ilk, son;          // as the print dialog sets them (0: the whole report)
+        QList<int> sayfalar;   // the pages that come out
+    } durumlar[] = {{0, 0, {}}, {2, 3, {2, 3}}, {3, 999, {}}};
+    for (const auto &d : durumlar) {
+        const QString dosya = klasor.filePath(QStringLiteral("yazici.pdf"));
+        QFile::remove(dosya);
+        QPrinter yazici(QPrinter::HighResolution);
+        yazici.setOutputFormat(QPrinter::PdfFormat);
+        yazici.setOutputFileName(dosya);
+        yazici.setPageSize(QPageSize(QPageSize::Letter)); // the report's own paper wins
+        yazici.setFromTo(d.ilk, d.son);
+        ASSERT_TRUE(yazdir(yerlesim, yazici));
+        QList<int> beklenen = d.sayfalar;
+        if (beklenen.isEmpty())
+            for (int s = std::max(1, d.ilk); s <= n; ++s)
+                beklenen << s;
+        const PdfIcerigi pdf = pdfOku(dosya);
+        ASSERT_EQ(pdf.sayfalar.size(), beklenen.size()) << d.ilk << "-" << d.son;
+        for (int i = 0; i < beklenen.size(); ++i) {
+            EXPECT_TRUE(icerir(pdf.sayfalar[i], QStringLiteral("Sayfa %1 / %2").arg(beklenen[i]).arg(n)));
+            EXPECT_NEAR(pdf.boylar[i].width(), 595.3, 1.5);
+            EXPECT_NEAR(pdf.boylar[i].height(), 419.5, 1.5);
+        }
+    }
+}
+
 TEST(RaporOnizlemeTest, PagesThroughZoomsAndSaves)
 {
     RaporOnizleme pencere(ornekTanim(), ornekVeri(300));
@@ -284,6 +321,20 @@ TEST(RaporOnizlemeTest, PagesThroughZoomsAndSaves)
     EXPECT_EQ(lblSayfa->text(), sayfaMetni(n - 1));
     ilk->click();
     EXPECT_EQ(lblSayfa->text(), sayfaMetni(1));
+    pencere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pencere));
+    QWidget *odak = pencere.focusWidget();
+    ASSERT_NE(odak, nullptr);
+    // A button's key presses it visibly: the click follows a moment later.
+    const auto tusla = [&](Qt::Key tus, int beklenen) {
+        QTest::keyClick(odak, tus, Qt::ControlModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return lblSayfa->text() == sayfaMetni(beklenen); }, 2000))
+            << lblSayfa->text().toStdString() << " instead of " << beklenen;
+    };
+    tusla(Qt::Key_End, n);
+    tusla(Qt::Key_PageUp, n - 1);
+    tusla(Qt::Key_Home, 1);
+    tusla(Qt::Key_PageDown, 2);
 
     // Zooming changes the picture's size; "Sayfa Genişliği" fits the page to the window again.
     pencere.findChild<QToolButton *>(QStringLiteral("btnSayfaGenisligi"))->click();

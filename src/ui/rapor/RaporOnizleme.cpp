@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -90,12 +91,22 @@ RaporOnizleme::RaporOnizleme(const Tanim &tanim, const Veri &veri, QWidget *pare
     m_kaydirma->setBackgroundRole(QPalette::Dark);
     m_kaydirma->setWidget(m_resim);
     m_kaydirma->setWidgetResizable(false);
+    m_kaydirma->setFocusPolicy(Qt::StrongFocus); // arrows and PgUp/PgDn scroll the page
 
     auto *duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
     duzen->addWidget(cubuk);
     duzen->addWidget(m_kaydirma, 1);
+
+    btnYazdir->setShortcut(QKeySequence::Print);
+    btnPdf->setShortcut(QKeySequence::Save);
+    btnBuyut->setShortcut(QKeySequence::ZoomIn);
+    btnKucult->setShortcut(QKeySequence::ZoomOut);
+    m_btnOnceki->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+    m_btnSonraki->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+    m_btnIlk->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home));
+    m_btnSon->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_End));
 
     connect(m_btnIlk, &QToolButton::clicked, this, &RaporOnizleme::ilkSayfa);
     connect(m_btnOnceki, &QToolButton::clicked, this, &RaporOnizleme::oncekiSayfa);
@@ -114,6 +125,7 @@ RaporOnizleme::RaporOnizleme(const Tanim &tanim, const Veri &veri, QWidget *pare
     resize(boy);
     m_olcek = sayfaGenisligineOlcek();
     ciz();
+    m_kaydirma->setFocus();
 }
 
 double RaporOnizleme::sayfaGenisligineOlcek() const

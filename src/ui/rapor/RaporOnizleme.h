@@ -14,7 +14,8 @@ namespace rapor {
 //
 // Object names: "btnIlkSayfa", "btnOncekiSayfa", "lblSayfa" ("n / N"), "btnSonrakiSayfa",
 // "btnSonSayfa", "btnKucult", "btnBuyut", "btnSayfaGenisligi", "lblOlcek", "btnYazdir",
-// "btnPdfKaydet", the page picture "lblSayfaResmi" in "scrSayfa".
+// "btnPdfKaydet", the page picture "lblSayfaResmi" in "scrSayfa". Keys: Ctrl+P print, Ctrl+S save,
+// Ctrl++ and Ctrl+- zoom, Ctrl+PgUp/PgDn the previous and next page, Ctrl+Home/End the first and last.
 class RaporOnizleme : public QDialog
 {
     Q_OBJECT
