@@ -33,3 +33,5 @@ void siparisBilgiSahneleriniEkle(GezintiBaglantisi baglanti);
 void sanalPosSahneleriniEkle(GezintiBaglantisi baglanti);
 // "Sipariş Gönder" run for a basket: the basket page after the save with the save's message.
 void siparisGonderSahneleriniEkle(GezintiBaglantisi baglanti);
+// The aging tab of a customer with late invoices, and a representative's region aging list.
+void yaslandirmaSahneleriniEkle(GezintiBaglantisi baglanti);
