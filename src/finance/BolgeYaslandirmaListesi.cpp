@@ -55,21 +55,21 @@ BolgeYaslandirmaListesi::BolgeYaslandirmaListesi(Oturum &oturum, QWidget *parent
     m_izgara->setObjectName(QStringLiteral("grdYaslandirma"));
     QTableView *gorunum = m_izgara->gorunum();
     gorunum->setObjectName(QStringLiteral("grdYaslandirmaView"));
-    KolonEkle(*m_izgara, QStringLiteral("Bölge"), QStringLiteral("KOD_ACIKLAMA"), 110);
-    KolonEkle(*m_izgara, QStringLiteral("Plasiyer Kodu"), QStringLiteral("PLASIYER_KODU"), 80);
-    KolonEkle(*m_izgara, QStringLiteral("İl"), QStringLiteral("IL"), 90);
+    KolonEkle(*m_izgara, QStringLiteral("Bölge"), QStringLiteral("KOD_ACIKLAMA"), 90);
+    KolonEkle(*m_izgara, QStringLiteral("Plasiyer Kodu"), QStringLiteral("PLASIYER_KODU"), 95);
+    KolonEkle(*m_izgara, QStringLiteral("İl"), QStringLiteral("IL"), 80);
     KolonEkle(*m_izgara, QStringLiteral("İlçe"), QStringLiteral("ILCE"), 90);
-    KolonEkle(*m_izgara, QStringLiteral("Cari Kod"), QStringLiteral("CARI_KOD"), 80);
-    KolonEkle(*m_izgara, QStringLiteral("Cari İsim"), QStringLiteral("CARI_ISIM"), 230);
-    KolonEkle(*m_izgara, QStringLiteral("Koşul Kodu"), QStringLiteral("KOSUL_KODU"), 70);
-    const int vade = KolonEkle(*m_izgara, QStringLiteral("Vade"), QStringLiteral("VADE"), 50);
+    KolonEkle(*m_izgara, QStringLiteral("Cari Kod"), QStringLiteral("CARI_KOD"), 65);
+    KolonEkle(*m_izgara, QStringLiteral("Cari İsim"), QStringLiteral("CARI_ISIM"), 200);
+    KolonEkle(*m_izgara, QStringLiteral("Koşul Kodu"), QStringLiteral("KOSUL_KODU"), 80);
+    const int vade = KolonEkle(*m_izgara, QStringLiteral("Vade"), QStringLiteral("VADE"), 45);
     m_izgara->model()->setKolonBicimi(vade, QStringLiteral(",0.;-,0."));
-    ParaKolonuEkle(*m_izgara, QStringLiteral("Bakiye"), QStringLiteral("BAKIYE"), 100);
-    KolonEkle(*m_izgara, QStringLiteral("Kilit"), QStringLiteral("KILIT"), 50);
+    ParaKolonuEkle(*m_izgara, QStringLiteral("Bakiye"), QStringLiteral("BAKIYE"), 95);
+    KolonEkle(*m_izgara, QStringLiteral("Kilit"), QStringLiteral("KILIT"), 45);
     const char *bantlar[][2] = {{"[-60..0]", "S1"},   {"[1..15]", "S2"},  {"[16..30]", "S3"},
                                 {"[31..45]", "S4"},   {"[46..90]", "S5"}, {"[91..9999]", "S6"}};
     for (const auto &b : bantlar)
-        ParaKolonuEkle(*m_izgara, QString::fromUtf8(b[0]), QLatin1String(b[1]), 90);
+        ParaKolonuEkle(*m_izgara, QString::fromUtf8(b[0]), QLatin1String(b[1]), 78);
     ToplamEkle(*m_izgara, QStringLiteral("BAKIYE"), QString(), ToplamTuru::Toplam, ToplamBicimi);
     for (const auto &b : bantlar)
         ToplamEkle(*m_izgara, QLatin1String(b[1]), QString(), ToplamTuru::Toplam, ToplamBicimi);

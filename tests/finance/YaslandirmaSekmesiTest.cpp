@@ -1,4 +1,7 @@
 #include "session/OturumluTest.h"
+#include "GeciciProgramKlasoru.h"
+#include "common/HataGunlugu.h"
+#include "data/Prosedur.h"
 #include "common/SurecBayraklari.h"
 #include "finance/BolgeYaslandirmaListesi.h"
 #include "finance/YaslandirmaOkumalari.h"
@@ -10,6 +13,8 @@
 #include "ui/izgara/IzgaraModeli.h"
 
 #include <QAction>
+#include <QFile>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QSet>
 #include <QSignalSpy>
@@ -186,6 +191,48 @@ TEST_P(YaslandirmaSekmesiTest, RedFlagReadsAnyYesNoValue)
     };
     for (const auto &d : durumlar)
         EXPECT_EQ(YaslandirmaSekmesi::kirmiziMi(d.deger), d.beklenen) << d.deger.toString().toStdString();
+}
+
+// A flag that is no yes/no draws the rows plain and leaves one line in the error log per
+// filling, however often the rows are painted.
+TEST_P(YaslandirmaSekmesiTest, AFlagThatCannotBeReadIsLoggedOncePerFilling)
+{
+    GeciciProgramKlasoru klasor;
+    ASSERT_TRUE(klasor.gecerli());
+    const std::shared_ptr<const Prosedur> asil = ProsedurKaydi::bul("qp_GetYaslandirmaRNK");
+    ASSERT_TRUE(asil);
+    Prosedur bozuk = *asil;
+    bozuk.govde = [](ProsedurBaglami &b) {
+        b.sonuc("SELECT h.TARIH AS tarih, h.BELGE_NO AS fisno, h.ACIKLAMA AS aciklama, h.VADE_TARIHI AS vade,"
+                " h.BORC AS tutar, 5 AS gun, h.BORC AS TOPLAM, 5.0 AS ORTALAMA, 'belki' AS Kirmizimi, 5 AS telafi"
+                " FROM TBLCAHAR h WHERE h.CARI_KOD = :CARIKOD AND h.BORC > 0 ORDER BY h.TARIH");
+    };
+    ProsedurKaydi::kaldir("qp_GetYaslandirmaRNK");
+    ProsedurKaydi::ekle(bozuk);
+    const auto geriKoy = qScopeGuard([asil] {
+        ProsedurKaydi::kaldir("qp_GetYaslandirmaRNK");
+        ProsedurKaydi::ekle(*asil);
+    });
+    auto gunlukSatirlari = [] {
+        QFile f(HataGunlugu::dosyaYolu());
+        if (!f.open(QIODevice::ReadOnly))
+            return 0;
+        return int(QString::fromUtf8(f.readAll()).count("KirmiziMi"));
+    };
+
+    girisYap("P01", true, "P01");
+    EXPECT_FALSE(sekme().yukle("ZT001")) << "an unreadable first flag is no red row";
+    ASSERT_EQ(model()->rowCount(), 2);
+    for (int tekrar = 0; tekrar < 3; ++tekrar) {
+        sekme().grab();
+        for (int s = 0; s < model()->rowCount(); ++s)
+            EXPECT_NE(arkaPlan(s), YaslandirmaSekmesi::vadeRengi());
+    }
+    EXPECT_EQ(gunlukSatirlari(), 1);
+    sekme().yukle("ZT001");
+    sekme().grab();
+    EXPECT_EQ(gunlukSatirlari(), 2) << "the next filling may log again";
+    EXPECT_TRUE(m_mesajlar.isEmpty()) << "no message box per painted row";
 }
 
 TEST_P(YaslandirmaSekmesiTest, PrintedAgingNamesTheConditionOnlyForARepresentative)

@@ -54,7 +54,7 @@ QWidget *bolgeYaslandirma(Baglanti *db)
     Oturum *o = plasiyerOturumu(db, bagli);
     auto *liste = new BolgeYaslandirmaListesi(*o);
     QObject::connect(liste, &QObject::destroyed, [o] { delete o; });
-    liste->resize(1340, 640);
+    liste->resize(1366, 640);
     if (bagli) {
         const bool onceki = SurecBayraklari::OturumAcik;
         SurecBayraklari::OturumAcik = true;
