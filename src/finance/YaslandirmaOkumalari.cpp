@@ -3,7 +3,6 @@
 #include "common/Mesajlar.h"
 #include "data/IfadeKatalogu.h"
 #include "data/Sorgu.h"
-#include "data/VeritabaniHatasi.h"
 #include "session/Oturum.h"
 #include "session/TProgramUser.h"
 #include "settings/TProperties.h"
@@ -145,20 +144,9 @@ std::optional<rapor::Veri> yaslandirmaRaporVerisi(Oturum &oturum, const QString 
         veri.satirlar << satir;
     }
 
-    int cariGun = 0;
-    QDate odemeTarihi;
-    try {
-        const QVariant gun = q.cikti(QStringLiteral("GECIKMEGUN"));
-        bool sayi = false;
-        cariGun = gun.isNull() ? 0 : gun.toInt(&sayi);
-        if (!gun.isNull() && !sayi)
-            throw VeritabaniHatasi(QStringLiteral("GECIKMEGUN okunamadı: %1").arg(gun.toString()));
-        odemeTarihi = tarihSaat(q.cikti(QStringLiteral("ODEMEVADE"))).date();
-    } catch (const VeritabaniHatasi &hata) {
-        MesajGoster(QStringLiteral("Hata : ") + hata.motorMesaji(), MesajTuru::Dikkat);
-        cariGun = 0;
-        odemeTarihi = QDate();
-    }
+    // Typed outputs: a missing one is 0 and no date, as the printout expects.
+    const int cariGun = q.cikti(QStringLiteral("GECIKMEGUN")).toInt();
+    const QDate odemeTarihi = tarihSaat(q.cikti(QStringLiteral("ODEMEVADE"))).date();
 
     QVariantMap &d = veri.degiskenler;
     d.insert(QStringLiteral("FirmaUnvan"), oturum.ayarlar().FirmaUnvan);

@@ -40,8 +40,7 @@ std::unique_ptr<Sorgu> bolgeSorgusu(Baglanti &db, const QVariant &plasiyerKodu);
 
 // The data of the printed aging of a customer (FinansRaporu::Yaslandirma), typed: nothing when
 // the customer has no open debt. KOSUL is the customer's condition code for a representative
-// login and empty for a customer's own. An output that cannot be read is told ("Hata : " and
-// the error, attention icon) and the data goes on with 0 and no date.
+// login and empty for a customer's own. A missing output is 0 and no date.
 std::optional<rapor::Veri> yaslandirmaRaporVerisi(Oturum &oturum, const QString &cariKod);
 
 // What every "Yaşlandırma" button does before the preview: the data to print, or, when the

@@ -1,9 +1,7 @@
 #include "finance/YaslandirmaSekmesi.h"
 
 #include "common/HataGunlugu.h"
-#include "common/Mesajlar.h"
 #include "data/Sorgu.h"
-#include "data/VeritabaniHatasi.h"
 #include "finance/YaslandirmaOkumalari.h"
 #include "session/Oturum.h"
 #include "ui/izgara/Izgara.h"
@@ -173,24 +171,20 @@ bool YaslandirmaSekmesi::yukle(const QString &cariKod)
 
     basligiTemizle();
     kutu("edtYasKod")->setText(cariKod);
-    try {
-        const YaslandirmaOkumalari::SekmeBasligi b = YaslandirmaOkumalari::sekmeBasligi(*model->sorgu());
-        kutu("edtYasUnvan")->setText(b.isim);
-        kutu("edtYasAdres")->setText(b.adres);
-        kutu("edtYasIl")->setText(b.il);
-        kutu("edtYasIlce")->setText(b.ilce);
-        kutu("edtYasTelefon")->setText(b.tel);
-        kutu("edtYasMKO")->setText(b.kull6s);
-        kutu("edtYasOPS")->setText(b.kull2s);
-        kutu("edtYasSCL")->setText(b.kull3s);
-        kutu("edtYasNot")->setText(b.kull4s);
-        kutu("edtYasGecikmeGun")->setText(QString::number(b.gecikmeGun));
-        kutu("edtYasOdemeVade")->setText(b.odemeVade.isValid() ? b.odemeVade.date().toString(QStringLiteral("dd.MM.yyyy"))
-                                                               : QString());
-        kutu("edtYasVadeKontrol")->setText(b.kull8s);
-        kutu("edtYasVadeKontrolTutar")->setText(IzgaraBicimi(ParaBicimi).metin(b.kull8n));
-    } catch (const VeritabaniHatasi &hata) {
-        MesajGoster(QStringLiteral("Hata : ") + hata.motorMesaji(), MesajTuru::Dikkat);
-    }
+    const YaslandirmaOkumalari::SekmeBasligi b = YaslandirmaOkumalari::sekmeBasligi(*model->sorgu());
+    kutu("edtYasUnvan")->setText(b.isim);
+    kutu("edtYasAdres")->setText(b.adres);
+    kutu("edtYasIl")->setText(b.il);
+    kutu("edtYasIlce")->setText(b.ilce);
+    kutu("edtYasTelefon")->setText(b.tel);
+    kutu("edtYasMKO")->setText(b.kull6s);
+    kutu("edtYasOPS")->setText(b.kull2s);
+    kutu("edtYasSCL")->setText(b.kull3s);
+    kutu("edtYasNot")->setText(b.kull4s);
+    kutu("edtYasGecikmeGun")->setText(QString::number(b.gecikmeGun));
+    kutu("edtYasOdemeVade")->setText(b.odemeVade.isValid() ? b.odemeVade.date().toString(QStringLiteral("dd.MM.yyyy"))
+                                                           : QString());
+    kutu("edtYasVadeKontrol")->setText(b.kull8s);
+    kutu("edtYasVadeKontrolTutar")->setText(IzgaraBicimi(ParaBicimi).metin(b.kull8n));
     return sonuc;
 }

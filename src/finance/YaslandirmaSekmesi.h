@@ -22,8 +22,8 @@ public:
 
     // YaslandirmaRaporu2: fills the tab for the customer and answers whether the first row is
     // due (drawn red). A customer without open debt empties the grid and the header and gives
-    // false. An output that cannot be read is told ("Hata : " and the error, attention icon)
-    // and the answer stands. Database errors reach the caller.
+    // false. The outputs arrive with the rows as typed values: reading them cannot fail.
+    // Database errors reach the caller.
     bool yukle(const QString &cariKod);
 
     // The light red of the due rows.
