@@ -230,6 +230,18 @@ void surum6Uygulama(SemaIslemi &islem)
     islem.calistir(islem.ddl().tablo(yeni.odemeSatirlari));
 }
 
+// Version 7: qf_YaslandirmaToplami follows the aging rule shared with the aging procedures
+// (SQLite registers the function with every connection and needs nothing).
+void surum7Erp(SemaIslemi &)
+{
+}
+
+void surum7Uygulama(SemaIslemi &islem)
+{
+    if (islem.postgres())
+        islem.calistir(VeritabaniIslevleri::yaslandirmaToplamiTanimi());
+}
+
 // The steps in version order. A later version appends a step; a step is never changed once
 // released, since databases out there already carry it.
 const QList<SemaAdimi> &adimlar()
@@ -242,6 +254,7 @@ const QList<SemaAdimi> &adimlar()
         {5, QStringLiteral("Ürün kartı: cep iskontosu sınırı ve uyarı metni"), surum5Erp, surum5Uygulama},
         {6, QStringLiteral("Sipariş istek anahtarı; ödeme isteğinin sepet imzası ve satırları"), surum6Erp,
          surum6Uygulama},
+        {7, QStringLiteral("Yaşlandırma toplamı: borçlar vade sırasıyla kapanır"), surum7Erp, surum7Uygulama},
     };
     return liste;
 }

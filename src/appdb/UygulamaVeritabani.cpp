@@ -16,6 +16,7 @@
 #include "appdb/prosedurler/StokHareketProsedurleri.h"
 #include "appdb/prosedurler/StokProsedurleri.h"
 #include "appdb/prosedurler/UrunDetayProsedurleri.h"
+#include "appdb/prosedurler/YaslandirmaProsedurleri.h"
 #include "data/Baglanti.h"
 
 #include <mutex>
@@ -44,5 +45,6 @@ void UygulamaVeritabani::hazirla()
         siparisKayitProsedurleriniKaydet();
         siparisBilgiProsedurleriniKaydet();
         odemeProsedurleriniKaydet();
+        yaslandirmaProsedurleriniKaydet();
     });
 }

@@ -1,10 +1,13 @@
 #include "appdb/VeritabaniIslevleri.h"
 
 #include "appdb/MetinKatlama.h"
+#include "appdb/YaslandirmaKurali.h"
 #include "data/Baglanti.h"
+#include "data/IfadeCevirici.h"
 #include "data/VeritabaniHatasi.h"
 
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <cstring>
 #include <functional>
@@ -76,35 +79,27 @@ bool tekDeger(sqlite3_context *ctx, const char *sql, const std::function<void(sq
     return true;
 }
 
+// The aging rule's statement, adapted to SQLite once; sqlite3 binds its :NAME parameters.
+const QByteArray &yaslandirmaToplamiMetni()
+{
+    static const QByteArray metin = IfadeCevir(YaslandirmaKurali::vadesiGecmisToplami(), Motor::SQLite).toUtf8();
+    return metin;
+}
+
 void yaslandirmaToplamiIslevi(sqlite3_context *ctx, int, sqlite3_value **arg)
 {
-    const double bakiye = sqlite3_value_double(arg[1]);
-    if (sqlite3_value_type(arg[0]) == SQLITE_NULL || bakiye <= 0) {
-        sqlite3_result_double(ctx, 0.0);
-        return;
-    }
-    const sqlite3_int64 vadeGun = sqlite3_value_int64(arg[2]);
-    const sqlite3_int64 ustGun = sqlite3_value_int64(arg[3]);
-    const QByteArray vade = QByteArray::number(-vadeGun) + " days";
-    const QByteArray ust = QByteArray::number(-ustGun) + " days";
-    const char *sql = ustGun > 0
-                          ? "SELECT COALESCE(SUM(BORC), 0) FROM TBLCAHAR WHERE CARI_KOD = ?1 "
-                            "AND date(COALESCE(VADE_TARIHI, TARIH)) > date('now', 'localtime', ?2) "
-                            "AND date(TARIH) >= date('now', 'localtime', ?3)"
-                          : "SELECT COALESCE(SUM(BORC), 0) FROM TBLCAHAR WHERE CARI_KOD = ?1 "
-                            "AND date(COALESCE(VADE_TARIHI, TARIH)) > date('now', 'localtime', ?2)";
-    double vadesiGelmemis = 0;
+    double tutar = 0;
     const bool tamam = tekDeger(
-        ctx, sql,
+        ctx, yaslandirmaToplamiMetni().constData(),
         [&](sqlite3_stmt *st) {
-            sqlite3_bind_value(st, 1, arg[0]);
-            sqlite3_bind_text(st, 2, vade.constData(), int(vade.size()), SQLITE_STATIC);
-            if (ustGun > 0)
-                sqlite3_bind_text(st, 3, ust.constData(), int(ust.size()), SQLITE_STATIC);
+            const char *adlar[] = {":CARIKOD", ":BAKIYE", ":VADE", ":UST"};
+            for (int i = 0; i < 4; ++i)
+                if (const int sira = sqlite3_bind_parameter_index(st, adlar[i]))
+                    sqlite3_bind_value(st, sira, arg[i]);
         },
-        vadesiGelmemis);
+        tutar);
     if (tamam)
-        sqlite3_result_double(ctx, qMax(0.0, qMin(bakiye, bakiye - vadesiGelmemis)));
+        sqlite3_result_double(ctx, tutar);
 }
 
 void eBelgeIslevi(sqlite3_context *ctx, int, sqlite3_value **arg)
@@ -155,6 +150,25 @@ void sqliteKaydet(Baglanti &baglanti)
     }
 }
 
+QString yaslandirmaToplamiTanimi()
+{
+    // The rule's statement with the arguments in place of its parameters. The body resolves
+    // TBLCAHAR through the search path it is created under (application, then ERP schema),
+    // whatever path the caller has.
+    QString govde = IfadeCevir(YaslandirmaKurali::vadesiGecmisToplami(), Motor::PostgreSQL);
+    const struct
+    {
+        const char *parametre, *arguman;
+    } yerine[] = {{"CARIKOD", "p_cari"}, {"BAKIYE", "p_bakiye"}, {"VADE", "p_vade"}, {"UST", "p_ust"}};
+    for (const auto &y : yerine)
+        govde.replace(QRegularExpression(QStringLiteral(":%1\\b").arg(QLatin1String(y.parametre))),
+                      QLatin1String(y.arguman));
+    return QStringLiteral("CREATE OR REPLACE FUNCTION qf_yaslandirmatoplami(p_cari text, p_bakiye double precision,\n"
+                          "  p_vade double precision, p_ust double precision) RETURNS double precision\n"
+                          "LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$\n%1\n$$")
+        .arg(govde);
+}
+
 QStringList postgresTanimlari(const QString &erpSemasi)
 {
     auto tirnakla = [](QString s) { return QLatin1Char('\'') + s.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\''); };
@@ -165,16 +179,7 @@ QStringList postgresTanimlari(const QString &erpSemasi)
                        "LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$\n"
                        "SELECT upper(translate(COALESCE(p_metin, ''), %1, %2) COLLATE \"C\")\n$$")
             .arg(tirnakla(katlamaKaynakHarfleri()), tirnakla(katlamaHedefHarfleri())),
-        QStringLiteral("CREATE OR REPLACE FUNCTION qf_yaslandirmatoplami(p_cari text, p_bakiye double precision,\n"
-                       "  p_vade double precision, p_ust double precision) RETURNS double precision\n"
-                       "LANGUAGE sql STABLE AS $$\n"
-                       "SELECT CASE WHEN p_cari IS NULL OR COALESCE(p_bakiye, 0) <= 0 THEN 0::double precision\n"
-                       "  ELSE GREATEST(0, LEAST(p_bakiye, p_bakiye - COALESCE((\n"
-                       "    SELECT SUM(h.borc) FROM %1.tblcahar h WHERE h.cari_kod = p_cari\n"
-                       "      AND COALESCE(h.vade_tarihi, h.tarih)::date > CURRENT_DATE - trunc(COALESCE(p_vade, 0))::integer\n"
-                       "      AND (trunc(COALESCE(p_ust, 0)) <= 0 OR h.tarih::date >= CURRENT_DATE - trunc(p_ust)::integer)\n"
-                       "  ), 0))) END\n$$")
-            .arg(erpSemasi),
+        yaslandirmaToplamiTanimi(),
         QStringLiteral("CREATE OR REPLACE FUNCTION qf_ebelge(p_belge text, p_cari text) RETURNS integer\n"
                        "LANGUAGE sql STABLE AS $$\n"
                        "SELECT COUNT(*)::integer FROM %1.tblebelge e WHERE e.belge_no = p_belge AND e.cari_kodu = p_cari\n$$")

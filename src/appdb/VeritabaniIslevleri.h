@@ -9,10 +9,9 @@ class Baglanti;
 // qf_EngChange(metin, yok) → text: engChange() of the text ('' for NULL); the second
 //   argument is accepted and ignored.
 // qf_YaslandirmaToplami(cariKod, bakiye, vadeGun, ustGun) → amount: the overdue part of a
-//   customer's balance. Credits pay the oldest debts first, so whatever the balance does
-//   not owe to debits still within their grace period (due date later than today -
-//   vadeGun days) is overdue: max(0, min(bakiye, bakiye - those debits)). ustGun > 0
-//   bounds the scan to movements of the last ustGun days.
+//   customer's balance by the aging rule (YaslandirmaKurali.h): the open amounts of the debts
+//   whose due date is vadeGun or more days past; ustGun > 0 counts only documents of the
+//   last ustGun days.
 // qf_EBelge(belgeNo, cariKod) → integer: number of electronic documents of the ERP
 //   document (TBLEBELGE); greater than 0 when the invoice has one.
 namespace VeritabaniIslevleri {
@@ -24,5 +23,9 @@ void sqliteKaydet(Baglanti &baglanti);
 // PostgreSQL: the CREATE OR REPLACE FUNCTION statements; ERP tables are read from
 // erpSemasi.
 QStringList postgresTanimlari(const QString &erpSemasi);
+
+// PostgreSQL: the CREATE OR REPLACE FUNCTION statement of qf_YaslandirmaToplami alone (one of
+// postgresTanimlari), for a database made before the function followed the aging rule.
+QString yaslandirmaToplamiTanimi();
 
 } // namespace VeritabaniIslevleri

@@ -91,7 +91,8 @@ TEST_P(VeritabaniIslevleriTest, LookupFiltresiEskiHarfBicimiyleBulur)
 TEST_P(VeritabaniIslevleriTest, YaslandirmaToplamiVadesiGecmisBorcuVerir)
 {
     // Balance 160: an old debt of 100 (due 60 days ago), 50 due 5 days ago, a payment of 30,
-    // and 40 booked 800 days ago with a due date still ahead.
+    // and 40 booked 800 days ago with a due date still ahead. The payment settles the debt due
+    // first: 70 of the 100 stays open, the 50 and the 40 are open in full.
     const struct
     {
         QDateTime tarih, vade;
@@ -110,14 +111,15 @@ TEST_P(VeritabaniIslevleriTest, YaslandirmaToplamiVadesiGecmisBorcuVerir)
         int vadeGun, ustGun;
         double beklenen;
     } ornekler[] = {
-        {"C1", 160, 30, 720, 110}, // the 50 is within its 30 days of grace
-        {"C1", 160, 30, 0, 70},    // without a scan bound the future-dated 40 is not overdue either
-        {"C1", 160, 0, 720, 160},  // no grace: everything in the scan is overdue
-        {"C1", 160, 3, 720, 160},  // the 50 is 5 days late
+        {"C1", 160, 30, 720, 70},  // the 50 is within its 30 days of grace
+        {"C1", 160, 30, 0, 70},    // no scan bound: the future-dated 40 is not overdue either
+        {"C1", 160, 0, 720, 120},  // no grace: the 70 and the 50; the 40 is not due yet
+        {"C1", 160, 3, 720, 120},  // the 50 is 5 days late
+        {"C1", 160, 0, 60, 50},    // the 100 was booked 90 days ago, beyond the bound
         {"C1", 20, 30, 720, 0},    // the balance is all young debt
         {"C1", 0, 30, 720, 0},
         {"C1", -15, 30, 720, 0},
-        {"C9", 100, 30, 720, 100}, // no movements: the whole balance
+        {"C9", 100, 30, 720, 0},   // no debt booked: nothing is overdue
     };
     Sorgu q(baglanti(), QStringLiteral("SELECT dbo.qf_YaslandirmaToplami(:C, :B, :V, :U) AS G"));
     for (const auto &o : ornekler) {
@@ -138,7 +140,7 @@ TEST_P(VeritabaniIslevleriTest, YaslandirmaToplamiVadesiGecmisBorcuVerir)
     panel.bagla(QStringLiteral("VADE"), 30);
     panel.ac();
     EXPECT_DOUBLE_EQ(panel.deger(QStringLiteral("BAKIYE")).toDouble(), 160.0);
-    EXPECT_DOUBLE_EQ(panel.deger(QStringLiteral("GECIKME")).toDouble(), 110.0);
+    EXPECT_DOUBLE_EQ(panel.deger(QStringLiteral("GECIKME")).toDouble(), 70.0);
 }
 
 TEST_P(VeritabaniIslevleriTest, EBelgeFaturaninElektronikBelgesiniSayar)

@@ -320,7 +320,8 @@ TEST(IzgaraGorunumTest, EveryDeskGridHasItsColumnSet)
     Izgara yaslandirma;
     RaporKolonlariOlustur(yaslandirma, "grdYaslandirmaHesapView");
     EXPECT_EQ(yaslandirma.altBilgi()->kolonu(0), yaslandirma.model()->kolonSirasi("tutar"));
-    EXPECT_EQ(yaslandirma.altBilgi()->kolonu(1), -1) << "telafi has no column of its own";
+    EXPECT_EQ(yaslandirma.altBilgi()->kolonu(1), yaslandirma.model()->kolonSirasi("gun"))
+        << "the longest delay (telafi, a field without a column of the set) stands under the days";
 
     Izgara bilinmeyen;
     EXPECT_FALSE(RaporKolonlariOlustur(bilinmeyen, "grdYok"));

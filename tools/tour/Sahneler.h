@@ -38,3 +38,5 @@ void siparisGonderSahneleriniEkle(GezintiBaglantisi baglanti);
 void raporSahneleriniEkle();
 // Renders the first page of a PDF file to a PNG of the given width in pixels.
 bool pdfIlkSayfasiniPngYaz(const QString &pdf, const QString &png, int genislik);
+// The aging tab of a customer with late invoices, and a representative's region aging list.
+void yaslandirmaSahneleriniEkle(GezintiBaglantisi baglanti);

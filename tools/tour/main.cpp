@@ -59,5 +59,6 @@ int main(int argc, char **argv)
     sanalPosSahneleriniEkle(gezintiVeritabani);
     siparisGonderSahneleriniEkle(gezintiVeritabani);
     raporSahneleriniEkle();
+    yaslandirmaSahneleriniEkle(gezintiVeritabani);
     return Gezinti::calistir(komut.positionalArguments().constFirst(), komut.value(sahne)) == 0 ? 0 : 1;
 }

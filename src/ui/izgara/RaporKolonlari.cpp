@@ -53,7 +53,7 @@ QList<RaporIzgarasi> izgaralar()
           {"Gün", "gun", 60},
           {"Bakiye", "TOPLAM", 120, T::Para},
           {"Ortalama", "ORTALAMA", 60, T::Para}},
-         {{"Tutar", "Tutar", ToplamTuru::Toplam}, {"telafi", "Gün", ToplamTuru::EnBuyuk}}},
+         {{"Tutar", "Tutar", ToplamTuru::Toplam}, {"telafi", "Gün", ToplamTuru::EnBuyuk, "gun"}}},
     };
 }
 
@@ -89,6 +89,6 @@ bool RaporKolonlariOlustur(Izgara &izgara, const QString &gorunum)
                                                                    : QStringLiteral("dd.MM.yyyy HH:mm"));
     }
     for (const RaporToplami &t : r->toplamlar)
-        ToplamEkle(izgara, t.alan, t.metin, t.tur, RaporToplamBicimi);
+        izgara.toplamEkle({t.alan, t.metin, t.tur, RaporToplamBicimi, t.kolonAlani});
     return true;
 }

@@ -23,6 +23,7 @@ struct RaporToplami
     QString alan;
     QString metin;
     ToplamTuru tur;
+    QString kolonAlani{}; // the column it is written under; empty: the column of alan
 };
 
 struct RaporIzgarasi
