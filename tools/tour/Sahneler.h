@@ -33,3 +33,6 @@ void siparisBilgiSahneleriniEkle(GezintiBaglantisi baglanti);
 void sanalPosSahneleriniEkle(GezintiBaglantisi baglanti);
 // "Sipariş Gönder" run for a basket: the basket page after the save with the save's message.
 void siparisGonderSahneleriniEkle(GezintiBaglantisi baglanti);
+// The Finance page with a loaded statement, the account-password prompt, the invoice detail
+// (both pages) and the cargo tracking dialog.
+void finansSahneleriniEkle(GezintiBaglantisi baglanti);

@@ -54,5 +54,6 @@ int main(int argc, char **argv)
     siparisBilgiSahneleriniEkle(gezintiVeritabani);
     sanalPosSahneleriniEkle(gezintiVeritabani);
     siparisGonderSahneleriniEkle(gezintiVeritabani);
+    finansSahneleriniEkle(gezintiVeritabani);
     return Gezinti::calistir(komut.positionalArguments().constFirst()) == 0 ? 0 : 1;
 }
