@@ -29,6 +29,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <cmath>
+#include <iterator>
 
 namespace {
 
