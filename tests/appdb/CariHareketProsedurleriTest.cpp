@@ -252,6 +252,7 @@ TEST_P(CariHareketProsedurleriTest, ElectronicDocumentOfAnInvoice)
 // A statement of 5,000 movements comes whole, with its totals, well inside 300 ms.
 TEST_P(CariHareketProsedurleriTest, FiveThousandMovementsAreQuick)
 {
+    F::calistir(baglanti(), "INSERT INTO tb_carisabit (cari_kod, cari_isim) VALUES ('ZC003', 'Toplu Oto')");
     baglanti().islemBaslat();
     Sorgu ekle(baglanti(), "INSERT INTO TBLCAHAR (CARI_KOD, TARIH, VADE_TARIHI, BELGE_NO, ACIKLAMA, BORC, ALACAK,"
                            " HAREKET_TURU) VALUES ('ZC003', :T, :T, :B, 'Toplu', :BO, :AL, :H)");

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
+#include <QUrlQuery>
 #include <memory>
 
 namespace {
@@ -189,7 +190,7 @@ TEST_P(FinansSayfasiTest, DrillDownPerColumn)
     EXPECT_EQ(QUrlQuery(m_acilanlar.value(2)).queryItemValue("txtSiparisNo", QUrl::FullyDecoded), "1+&= 9");
 
     // The tracking address as the database gives it: anything but http(s) stays shut.
-    for (const char *kotu : {"file:///etc/passwd", "javascript:alert(1)//"}) {
+    for (const char *kotu : {"file:///etc/passwd", "javascript:alert(document.cookie)"}) {
         m_acilanlar.clear();
         DisAdresler::adresleriAyarla({QStringLiteral("https://portal.example"), QString::fromLatin1(kotu), "1"});
         getir();
