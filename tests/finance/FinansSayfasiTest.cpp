@@ -11,18 +11,49 @@
 #include "ui/izgara/Izgara.h"
 #include "ui/izgara/IzgaraModeli.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QUrlQuery>
+#include <functional>
 #include <memory>
 
 namespace {
 
 namespace F = CariHareketFiksturu;
+
+// Acts on every modal window of the name that opens while it lives (closing it, unless the
+// action ends it otherwise) and counts them: a window that should not open fails the test
+// instead of hanging it, and nothing lingers into the next test.
+class ModalSurucu
+{
+public:
+    explicit ModalSurucu(const QString &ad, std::function<void(QWidget *)> eylem = {})
+    {
+        m_zaman.setInterval(10);
+        QObject::connect(&m_zaman, &QTimer::timeout, [this, ad, eylem] {
+            QWidget *p = QApplication::activeModalWidget();
+            if (!p || p->objectName() != ad)
+                return;
+            ++m_sayi;
+            if (eylem)
+                eylem(p);
+            if (p->isVisible())
+                p->close();
+        });
+        m_zaman.start();
+    }
+    int sayi() const { return m_sayi; }
+
+private:
+    QTimer m_zaman;
+    int m_sayi = 0;
+};
 
 // The Finance page on the hand-worked account of CariHareketFiksturu, the customer ZC001
 // logged in at terminal 1. Addresses handed to the browser are caught, not opened.
@@ -202,25 +233,23 @@ TEST_P(FinansSayfasiTest, DrillDownPerColumn)
     // An invoice row: the invoice detail of that document, modal, with the customer's name.
     m_sayfa->setMusteriAdiKaynagi([] { return QStringLiteral("ZC001 - O'Neil Oto"); });
     QString numara, isim;
-    adiVerilenModalPencere("TFrmFaturaDetay", [&](QWidget *p) {
-        numara = p->findChild<QLineEdit *>("edtNumara")->text();
-        isim = p->findChild<QLineEdit *>("edtCariIsim")->text();
-        p->close();
-    });
-    ciftTikla(F::Fatura, "BELGE_NO");
+    {
+        ModalSurucu surucu("TFrmFaturaDetay", [&](QWidget *p) {
+            numara = p->findChild<QLineEdit *>("edtNumara")->text();
+            isim = p->findChild<QLineEdit *>("edtCariIsim")->text();
+        });
+        ciftTikla(F::Fatura, "BELGE_NO");
+        EXPECT_EQ(surucu.sayi(), 1);
+    }
     EXPECT_EQ(numara, F::Fatura);
     EXPECT_EQ(isim, "ZC001 - O'Neil Oto");
 
     // A payment row and an opening balance open nothing (a dialog would be closed and told).
-    auto acildi = std::make_shared<bool>(false);
-    adiVerilenModalPencere("TFrmFaturaDetay", [acildi](QWidget *p) {
-        *acildi = true;
-        p->close();
-    }, 100);
+    ModalSurucu bekci("TFrmFaturaDetay");
     ciftTikla("TAHSILAT1", "TARIH");
     ciftTikla("DEVIR", "BORC");
     kosulBekle([] { return false; }, 300);
-    EXPECT_FALSE(*acildi);
+    EXPECT_EQ(bekci.sayi(), 0);
 }
 
 // The statement printout of any customer: typed values, the name as it is written; nothing
@@ -280,15 +309,18 @@ TEST_P(FinansSayfasiTest, PasswordGate)
     // Wrong, then cancelled.
     bool acikKaldi = false;
     QString kullanici;
-    adiVerilenModalPencere("TfrmNetsisSifre", [&](QWidget *p) {
-        kullanici = p->findChild<QLineEdit *>("edtKullaniciAdi")->text();
-        p->findChild<QLineEdit *>("edtSifre")->setText("yanlis");
-        p->findChild<QPushButton *>("btnTamam")->click();
-        acikKaldi = p->isVisible();
-        p->findChild<QPushButton *>("btnIptal")->click();
-    });
-    m_sayfa->show();
-    ASSERT_TRUE(kosulBekle([&] { return !aramaya.isEmpty(); }));
+    {
+        ModalSurucu surucu("TfrmNetsisSifre", [&](QWidget *p) {
+            kullanici = p->findChild<QLineEdit *>("edtKullaniciAdi")->text();
+            p->findChild<QLineEdit *>("edtSifre")->setText("yanlis");
+            p->findChild<QPushButton *>("btnTamam")->click();
+            acikKaldi = p->isVisible();
+            p->findChild<QPushButton *>("btnIptal")->click();
+        });
+        m_sayfa->show();
+        ASSERT_TRUE(kosulBekle([&] { return !aramaya.isEmpty(); }));
+        EXPECT_EQ(surucu.sayi(), 1);
+    }
     EXPECT_EQ(kullanici, F::Cari);
     EXPECT_TRUE(acikKaldi);
     ASSERT_EQ(m_mesajlar.size(), 1);
@@ -297,42 +329,34 @@ TEST_P(FinansSayfasiTest, PasswordGate)
     EXPECT_EQ(m_sayfa->sifreBayragi(), 0);
 
     // Right: asked once for the visit; a new visit asks again.
-    int soruldu = 0;
-    const auto dogruSifre = [&] {
-        adiVerilenModalPencere("TfrmNetsisSifre", [&](QWidget *p) {
-            ++soruldu;
+    {
+        ModalSurucu dogruSifre("TfrmNetsisSifre", [](QWidget *p) {
             p->findChild<QLineEdit *>("edtSifre")->setText("gizli'1");
             p->findChild<QPushButton *>("btnTamam")->click();
         });
-    };
-    dogruSifre();
-    m_sayfa->btnFinansClick();
-    ASSERT_TRUE(kosulBekle([&] { return m_sayfa->sifreBayragi() == 1; }));
-    EXPECT_EQ(soruldu, 1);
-    bul<QTabWidget>("pgcFinans")->setTabVisible(1, true);
-    bul<QTabWidget>("pgcFinans")->setCurrentIndex(1);
-    bul<QTabWidget>("pgcFinans")->setCurrentIndex(0);
-    kosulBekle([] { return false; }, 200);
-    EXPECT_EQ(soruldu, 1) << "asked twice within one visit";
-    m_sayfa->hide(); // the page left
-    EXPECT_EQ(m_sayfa->sifreBayragi(), 0);
-    dogruSifre();
-    m_sayfa->show();
-    ASSERT_TRUE(kosulBekle([&] { return m_sayfa->sifreBayragi() == 1; }));
-    EXPECT_EQ(soruldu, 2);
+        m_sayfa->btnFinansClick();
+        ASSERT_TRUE(kosulBekle([&] { return m_sayfa->sifreBayragi() == 1; }));
+        EXPECT_EQ(dogruSifre.sayi(), 1);
+        bul<QTabWidget>("pgcFinans")->setTabVisible(1, true);
+        bul<QTabWidget>("pgcFinans")->setCurrentIndex(1);
+        bul<QTabWidget>("pgcFinans")->setCurrentIndex(0);
+        kosulBekle([] { return false; }, 200);
+        EXPECT_EQ(dogruSifre.sayi(), 1) << "asked twice within one visit";
+        m_sayfa->hide(); // the page left
+        EXPECT_EQ(m_sayfa->sifreBayragi(), 0);
+        m_sayfa->show();
+        ASSERT_TRUE(kosulBekle([&] { return m_sayfa->sifreBayragi() == 1; }));
+        EXPECT_EQ(dogruSifre.sayi(), 2);
+    }
     EXPECT_EQ(aramaya.size(), 1);
 
     // A representative: never asked.
     m_sayfa->hide();
     m_oturum->kullanici().Plasiyermi = true;
-    auto soruldu2 = std::make_shared<bool>(false);
-    adiVerilenModalPencere("TfrmNetsisSifre", [soruldu2](QWidget *p) {
-        *soruldu2 = true;
-        p->close();
-    }, 50);
+    ModalSurucu bekci("TfrmNetsisSifre");
     m_sayfa->show();
     kosulBekle([] { return false; }, 400);
-    EXPECT_FALSE(*soruldu2);
+    EXPECT_EQ(bekci.sayi(), 0);
     EXPECT_EQ(aramaya.size(), 1);
 }
 
