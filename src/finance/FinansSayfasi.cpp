@@ -173,7 +173,7 @@ QWidget *FinansSayfasi::cariHareketSekmesi()
     IzgaraKolonu kargo;
     kargo.alan = QStringLiteral("KARGO");
     kargo.baslik = QStringLiteral("Kargo Nerede");
-    kargo.genislik = 80;
+    kargo.genislik = 95;
     // Shown in the edition whose shipments the carrier's tracking page knows.
     kargo.gorunur = m_oturum.ayarlar().CompanyBr() == QLatin1String(TFrmFaturaDetay::KargoNeredeSurumu);
     m_hareketler->kolonEkle(kargo);

@@ -18,6 +18,7 @@ TfrmNetsisSifre::TfrmNetsisSifre(Oturum &oturum, QWidget *parent) : QDialog(pare
     setObjectName(QStringLiteral("TfrmNetsisSifre"));
     setWindowTitle(QStringLiteral("Şifrenizi giriniz.."));
     setModal(true);
+    setMinimumWidth(340);
     auto *yerlesim = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     m_edtKullaniciAdi = new QLineEdit(m_oturum.kullanici().KullaniciKodu, this);
