@@ -1,5 +1,6 @@
 #include "session/OturumluTest.h"
 #include "PencereSurucu.h"
+#include "finance/TarayiciYakalayici.h"
 #include "appdb/CariHareketFiksturu.h"
 #include "common/DisAdresler.h"
 #include "common/Kodlama.h"
@@ -65,12 +66,7 @@ protected:
         OturumluTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        DisAdresler::adresleriAyarla({QStringLiteral("https://portal.example"), QStringLiteral("https://kargo.example"),
-                                      QStringLiteral("123456789")});
-        KabukAciciAyarla([this](const QUrl &adres) {
-            m_acilanlar << adres;
-            return true;
-        });
+        m_tarayici = std::make_unique<TarayiciYakalayici>();
         F::kur(baglanti());
         musteriOturumu(QString::fromLatin1(F::Cari));
         TProgramUser &k = m_oturum->kullanici();
@@ -87,8 +83,7 @@ protected:
     void TearDown() override
     {
         m_sayfa.reset();
-        KabukAciciAyarla(nullptr);
-        DisAdresler::adresleriSifirla();
+        m_tarayici.reset();
         OturumluTest::TearDown();
     }
 
@@ -111,7 +106,7 @@ protected:
     }
 
     std::unique_ptr<FinansSayfasi> m_sayfa;
-    QList<QUrl> m_acilanlar;
+    std::unique_ptr<TarayiciYakalayici> m_tarayici;
 };
 
 TEST_P(FinansSayfasiTest, TheStatementTabItsGridAndItsButtons)
@@ -217,17 +212,17 @@ TEST_P(FinansSayfasiTest, DrillDownPerColumn)
         QUrl("https://kargo.example/iactive/mngkargo_gonderitakip.asp?txtSiparisNo=123456&musterino=123456789"),
         QUrl("https://kargo.example/iactive/mngkargo_gonderitakip.asp?txtSiparisNo=1%2B%26%3D%209&musterino=123456789"),
     };
-    EXPECT_EQ(m_acilanlar, beklenen);
-    EXPECT_EQ(QUrlQuery(m_acilanlar.value(2)).queryItemValue("txtSiparisNo", QUrl::FullyDecoded), "1+&= 9");
+    EXPECT_EQ(m_tarayici->acilanlar, beklenen);
+    EXPECT_EQ(QUrlQuery(m_tarayici->acilanlar.value(2)).queryItemValue("txtSiparisNo", QUrl::FullyDecoded), "1+&= 9");
 
     // The tracking address as the database gives it: anything but http(s) stays shut.
     for (const char *kotu : {"file:///etc/passwd", "javascript:alert(document.cookie)"}) {
-        m_acilanlar.clear();
+        m_tarayici->acilanlar.clear();
         DisAdresler::adresleriAyarla({QStringLiteral("https://portal.example"), QString::fromLatin1(kotu), "1"});
         getir();
         ASSERT_TRUE(hareketler()->deger(satirBul(F::Fatura), "KARGOHTML").toString().startsWith(kotu));
         ciftTikla(F::Fatura, "KARGO");
-        EXPECT_TRUE(m_acilanlar.isEmpty()) << kotu;
+        EXPECT_TRUE(m_tarayici->acilanlar.isEmpty()) << kotu;
     }
 
     // An invoice row: the invoice detail of that document, modal, with the customer's name.

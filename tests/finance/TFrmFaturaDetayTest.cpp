@@ -1,6 +1,7 @@
 #include "session/OturumluTest.h"
 #include "OdemeSunucusu.h"
 #include "PencereSurucu.h"
+#include "finance/TarayiciYakalayici.h"
 #include "appdb/CariHareketFiksturu.h"
 #include "common/DisAdresler.h"
 #include "common/TutarYaziyla.h"
@@ -40,12 +41,7 @@ protected:
         OturumluTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        DisAdresler::adresleriAyarla({QStringLiteral("https://portal.example"), QStringLiteral("https://kargo.example"),
-                                      QStringLiteral("123456789")});
-        KabukAciciAyarla([this](const QUrl &adres) {
-            m_acilanlar << adres;
-            return true;
-        });
+        m_tarayici = std::make_unique<TarayiciYakalayici>();
         m_urunler = F::kur(baglanti());
         musteriOturumu(QString::fromLatin1(F::Cari));
         F::girisYap(m_oturum->dbSirket(), F::Cari, false);
@@ -53,8 +49,7 @@ protected:
     void TearDown() override
     {
         m_detay.reset();
-        KabukAciciAyarla(nullptr);
-        DisAdresler::adresleriSifirla();
+        m_tarayici.reset();
         OturumluTest::TearDown();
     }
 
@@ -76,7 +71,7 @@ protected:
 
     F::Urunler m_urunler;
     std::unique_ptr<TFrmFaturaDetay> m_detay;
-    QList<QUrl> m_acilanlar;
+    std::unique_ptr<TarayiciYakalayici> m_tarayici;
     QStringList m_kargoNolari;
 };
 
@@ -162,19 +157,19 @@ TEST_P(TFrmFaturaDetayTest, ElectronicDocumentAndShipmentNumber)
     ac(F::Fatura, F::gun(F::yil(), 2, 5));
     dugme("btnEBelge")->click();
     dugme("btnKargoNerede")->click();
-    EXPECT_EQ(m_acilanlar, QList<QUrl>{QUrl("https://portal.example/home/index?MusteriId=104729&uuid=uuid-zc-1&Tip=EFATURA")});
+    EXPECT_EQ(m_tarayici->acilanlar, QList<QUrl>{QUrl("https://portal.example/home/index?MusteriId=104729&uuid=uuid-zc-1&Tip=EFATURA")});
 
     // A dispatch note with an e-dispatch: the button shows, the click does nothing.
     const QDateTime gun = F::gun(F::yil(), 3, 3);
     F::fatura(baglanti(), "A12", gun, "3", 10, 1);
     F::calistir(baglanti(), "INSERT INTO TBLEBELGE (BELGE_NO, CARI_KODU, FTIRSIP, TIP, UUID) VALUES ('A12', :C, '3',"
                             " 'EIRSALIYE', 'uuid-i')", {{"C", QString::fromLatin1(F::Cari)}});
-    m_acilanlar.clear();
+    m_tarayici->acilanlar.clear();
     ac("A12", gun);
     EXPECT_TRUE(dugme("btnEBelge")->isVisibleTo(m_detay.get()));
     dugme("btnEBelge")->click();
     dugme("btnKargoNerede")->click();
-    EXPECT_TRUE(m_acilanlar.isEmpty());
+    EXPECT_TRUE(m_tarayici->acilanlar.isEmpty());
     EXPECT_EQ(m_kargoNolari, (QStringList{"123456", "A12"}));
 }
 
