@@ -1,5 +1,7 @@
 #include "TfrmListeMain.h"
 
+#include "finance/FinansSayfasi.h"
+
 #include "app/CalismaSaati.h"
 #include "app/UygulamaHatasiBaglantisi.h"
 #include "catalogue/AramaSayfasi.h"
@@ -246,6 +248,8 @@ bool TfrmListeMain::dugmeGorunurMu(const QString &ad) const
 void TfrmListeMain::yardimciPencereleriAyarla(TfrmPreloader *preloader, TFormArkaplan *arkaplan)
 {
     m_preloader = preloader;
+    if (m_finansSayfasi)
+        m_finansSayfasi->setBeklemePenceresi(preloader);
     m_arkaplan = arkaplan;
 }
 

@@ -35,6 +35,7 @@ class KatalogSayfasi;
 class TeccatSayfasi;
 class SepetSayfasi;
 class SanalPosSayfasi;
+class FinansSayfasi;
 class TStokBilgi;
 class SiparisEkleme;
 
@@ -110,6 +111,10 @@ public:
     // page's rdoSevkiyatYeri.
     const QList<SevkiyatYeri> &sevkiyatYerleri() const { return m_sevkiyatYerleri; }
     SanalPosSayfasi *sanalPosSayfasi() const { return m_sanalPosSayfasi; }
+    FinansSayfasi *finansSayfasi() const { return m_finansSayfasi; }
+    // "Finans" of the toolbar: the page with the account statement in front, its password
+    // asked again.
+    void btnFinansClick();
     // Order placement has recorded a payment request: the virtual-POS page comes to front on
     // "Sanal Pos İşlem" with the request's payment page, recording no second request.
     // Request 0 opens nothing.
@@ -165,6 +170,8 @@ private:
     void sepetSayfasiniKur();
     // The virtual-POS page and its toolbar button (TfrmListeMainSanalPos.cpp).
     void sanalPosSayfasiniKur();
+    // The Finance page and its toolbar button (TfrmListeMainFinans.cpp).
+    void finansSayfasiniKur();
     // A customer with an open basket picked from a lookup becomes the current one.
     void acikSepettenSec(TRehberListType tur, const QStringList &kisitlar);
     // The search page's requests for the equivalents order dialog.
@@ -234,6 +241,7 @@ private:
     AramaSayfasi *m_aramaSayfasi = nullptr;
     SepetSayfasi *m_sepetSayfasi = nullptr;
     SanalPosSayfasi *m_sanalPosSayfasi = nullptr;
+    FinansSayfasi *m_finansSayfasi = nullptr;
     KatalogSayfasi *m_katalogSayfasi = nullptr;
     TeccatSayfasi *m_teccatSayfasi = nullptr;
     QStandardItemModel *m_plasiyerListesi = nullptr;

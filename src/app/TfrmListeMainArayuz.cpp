@@ -273,11 +273,6 @@ QFrame *TfrmListeMain::musteriAdiCubugu()
     musteri->setFont(kalin);
     satir->addWidget(musteri, 1);
 
-    auto *aylik = new QLabel(cubuk);
-    aylik->setObjectName("pnlAylikCari");
-    aylik->hide();
-    satir->addWidget(aylik);
-
     satir->addWidget(new TemsilciKarti(cubuk));
     return cubuk;
 }
@@ -329,6 +324,7 @@ void TfrmListeMain::isAlaniSayfalari()
     sepetSayfasiniKur();
     muadilSiparisiKur();
     sanalPosSayfasiniKur();
+    finansSayfasiniKur();
     connect(m_isAlani, &QTabWidget::currentChanged, this, [this, arama] {
         if (m_isAlani->currentWidget() == arama)
             tabAramaShow();

@@ -1,5 +1,7 @@
 #include "TfrmListeMain.h"
 
+#include "finance/FinansSayfasi.h"
+
 #include "orders/SepetSayfasi.h"
 
 #include "app/CalismaSaati.h"
@@ -62,12 +64,12 @@ void TfrmListeMain::ekranAyarlariniUygula(const EkranAyarlari &e)
         findChild<QToolButton *>("btnTaccat")->setText(e.katalogButonBasligi);
     dugmeGoster("btnKampanya", e.kampanyaButonuGorunur);
     dugmeGoster("btnIade", e.iadeButonuGorunur);
-    findChild<QWidget *>("pnlAylikCari")->setVisible(e.aylikCariGorunur);
     findChild<QWidget *>("pnlMusteriAdi")->setVisible(e.musteriAdiGorunur);
     findChild<QLabel *>("pnlDurum5")->setText(e.durumCubuguBilgisi);
     m_aramaSayfasi->ekranAyarlariniUygula(e);
     m_sepetSayfasi->ekranAyarlariniUygula(e);
     m_sanalPosSayfasi->ekranAyarlariniUygula(e);
+    m_finansSayfasi->ekranAyarlariniUygula(e);
     // The grids, the banner and footer strips and the ticker take their switches when those
     // pages are built.
 }

@@ -4,6 +4,7 @@
 #include "appdb/VeritabaniIslevleri.h"
 #include "appdb/prosedurler/AramaIpucuProsedurleri.h"
 #include "appdb/prosedurler/AramaListeleriProsedurleri.h"
+#include "appdb/prosedurler/CariHareketProsedurleri.h"
 #include "appdb/prosedurler/GirisProsedurleri.h"
 #include "appdb/prosedurler/ListeProsedurleri.h"
 #include "appdb/prosedurler/MuadilProsedurleri.h"
@@ -46,5 +47,6 @@ void UygulamaVeritabani::hazirla()
         siparisBilgiProsedurleriniKaydet();
         odemeProsedurleriniKaydet();
         yaslandirmaProsedurleriniKaydet();
+        cariHareketProsedurleriniKaydet();
     });
 }

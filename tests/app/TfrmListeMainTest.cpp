@@ -107,14 +107,15 @@ TEST_F(TfrmListeMainTest, WorkAreaHoldsEveryPageInOrderAndTheToolbarSwitchesThem
     EXPECT_EQ(sayfalar, beklenen);
     EXPECT_EQ(alan->tabText(1), "Sepet");
 
-    // Only the search, basket and catalogue pages have content in the shell alone: no other
-    // button offers a blank page.
-    for (const char *bos : {"btnSiparis", "btnStok", "btnFinans"})
+    // Only the search, basket, catalogue and finance pages have content in the shell alone:
+    // no other button offers a blank page.
+    for (const char *bos : {"btnSiparis", "btnStok"})
         EXPECT_FALSE(pencere.dugmeGorunurMu(bos)) << bos;
     EXPECT_TRUE(pencere.dugmeGorunurMu("btnKatalog"));
     EXPECT_TRUE(pencere.dugmeGorunurMu("btnSepet"));
-    pencere.sayfaYerlestir("tabFinans", new QWidget);
     EXPECT_TRUE(pencere.dugmeGorunurMu("btnFinans"));
+    pencere.sayfaYerlestir("tabStok", new QWidget);
+    EXPECT_TRUE(pencere.dugmeGorunurMu("btnStok"));
 
     pencere.findChild<QToolButton *>("btnSepet")->click();
     EXPECT_EQ(alan->currentWidget()->objectName(), "tabSepet");

@@ -40,3 +40,6 @@ void raporSahneleriniEkle();
 bool pdfIlkSayfasiniPngYaz(const QString &pdf, const QString &png, int genislik);
 // The aging tab of a customer with late invoices, and a representative's region aging list.
 void yaslandirmaSahneleriniEkle(GezintiBaglantisi baglanti);
+// The Finance page with a loaded statement, the account-password prompt, the invoice detail
+// (both pages) and the cargo tracking dialog.
+void finansSahneleriniEkle(GezintiBaglantisi baglanti);

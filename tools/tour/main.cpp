@@ -60,5 +60,6 @@ int main(int argc, char **argv)
     siparisGonderSahneleriniEkle(gezintiVeritabani);
     raporSahneleriniEkle();
     yaslandirmaSahneleriniEkle(gezintiVeritabani);
+    finansSahneleriniEkle(gezintiVeritabani);
     return Gezinti::calistir(komut.positionalArguments().constFirst(), komut.value(sahne)) == 0 ? 0 : 1;
 }

@@ -1,0 +1,129 @@
+#include "Sahneler.h"
+
+#include "Gezinti.h"
+#include "YerelSunucu.h"
+#include "common/DisAdresler.h"
+#include "data/Baglanti.h"
+#include "data/Sorgu.h"
+#include "finance/CariHareketOkumalari.h"
+#include "finance/FinansSayfasi.h"
+#include "finance/TFrmFaturaDetay.h"
+#include "finance/TfrmKargoNerede.h"
+#include "finance/TfrmNetsisSifre.h"
+#include "session/Oturum.h"
+#include "session/TProgramUser.h"
+#include "settings/TProperties.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+// The demo customer C0001 logged in at terminal 1 on the tour's world; freed with the window.
+Oturum *musteriOturumu(Baglanti *db)
+{
+    const bool acik = db && db->acikMi();
+    auto *o = acik ? new Oturum(db->ayarlar()) : new Oturum(BaglantiAyarlari{});
+    TProgramUser &u = o->kullanici();
+    u.CariKodu = QStringLiteral("C0001");
+    u.KullaniciKodu = QStringLiteral("C0001");
+    u.TerninalNo = 1;
+    if (!acik)
+        return o;
+    o->dbSirket().ac();
+    Sorgu isim(o->dbSirket(), "SELECT cari_isim FROM tb_carisabit WHERE cari_kod = 'C0001'");
+    isim.ac();
+    u.Cariisim = isim.deger(0).toString();
+    Sorgu giris(o->dbSirket(), "INSERT INTO tb_oturum (kullanici_kodu, is_plasiyer, cari_kodu, terminal_no)"
+                               " VALUES ('C0001', :P, 'C0001', 1)");
+    giris.bagla("P", false);
+    giris.calistir();
+    Sorgu no(o->dbSirket(), "SELECT MAX(oturum_id) FROM tb_oturum");
+    no.ac();
+    o->dbSirket().setOturumNo(no.deger(0).toLongLong());
+    return o;
+}
+
+template <typename W>
+W *oturumla(W *pencere, Oturum *o)
+{
+    QObject::connect(pencere, &QObject::destroyed, [o] { delete o; });
+    return pencere;
+}
+
+// The stand-in pages of the carrier and the portal on a loopback port of the tour's own.
+void disAdresleriKur()
+{
+    static YerelSunucu *sunucu = [] {
+        auto *s = new YerelSunucu([](quint16 port) {
+            return QStringList{QStringLiteral(DORVEX_ODEME_SUNUCUSU), QString::number(port)};
+        });
+        qAddPostRoutine([] { delete sunucu; });
+        return s;
+    }();
+    QString kok = sunucu->adres();
+    kok.chop(1);
+    DisAdresler::adresleriAyarla({kok + QStringLiteral("/ebelge"), kok, DisAdresler::adresler().kargoMusteriNo});
+}
+
+// The Finance page with C0001's statement loaded and the debt per month shown.
+QWidget *finans(Baglanti *db)
+{
+    Oturum *o = musteriOturumu(db);
+    o->ayarlar().AylikBorcGoster = true;
+    auto *sayfa = oturumla(new FinansSayfasi(*o), o);
+    sayfa->resize(1280, 720);
+    if (db && db->acikMi())
+        sayfa->findChild<QPushButton *>(QStringLiteral("btnCariHesap"))->click();
+    return sayfa;
+}
+
+QWidget *sifre(Baglanti *db)
+{
+    Oturum *o = musteriOturumu(db);
+    return oturumla(new TfrmNetsisSifre(*o), o);
+}
+
+// The latest sales invoice of C0001 with its lines, on the page asked for.
+QWidget *faturaDetay(Baglanti *db, int sayfaNo)
+{
+    Oturum *o = musteriOturumu(db);
+    auto *detay = oturumla(new TFrmFaturaDetay(*o), o);
+    if (db && db->acikMi()) {
+        Sorgu q(o->dbSirket(), "SELECT FATIRS_NO, TARIH FROM TBLFATUIRS WHERE CARI_KODU = 'C0001' AND FTIRSIP = '1'"
+                               " ORDER BY FATKALEM_ADEDI DESC, TARIH DESC");
+        q.ac();
+        if (!q.sonda()) {
+            detay->FaturaNo = q.deger(0).toString();
+            detay->fTarih = CariHareketOkumalari::zamanDegeri(q.deger(1));
+        }
+        detay->CariKodu = QStringLiteral("C0001");
+        detay->setCariIsim(o->kullanici().Cariisim);
+        detay->FormShow();
+    }
+    detay->findChild<QTabWidget *>(QStringLiteral("pgcFaturaDetay"))->setCurrentIndex(sayfaNo);
+    return detay;
+}
+
+QWidget *kargoNerede()
+{
+    disAdresleriKur();
+    auto *kargo = new TfrmKargoNerede;
+    kargo->fKargoNo = QStringLiteral("000123");
+    kargo->show();
+    yuklenmesiniBekle(kargo->web());
+    return kargo;
+}
+
+} // namespace
+
+void finansSahneleriniEkle(GezintiBaglantisi baglanti)
+{
+    const auto db = [baglanti] { return baglanti ? baglanti() : nullptr; };
+    Gezinti::ekle(QStringLiteral("tabFinans"), [db] { return finans(db()); });
+    Gezinti::ekle(QStringLiteral("TfrmNetsisSifre"), [db] { return sifre(db()); });
+    Gezinti::ekle(QStringLiteral("TFrmFaturaDetay"), [db] { return faturaDetay(db(), 0); });
+    Gezinti::ekle(QStringLiteral("TFrmFaturaDetay-toplamlar"), [db] { return faturaDetay(db(), 1); });
+    Gezinti::ekle(QStringLiteral("TfrmKargoNerede"), [] { return kargoNerede(); });
+}
