@@ -47,6 +47,7 @@ TfrmListeMain::TfrmListeMain(Oturum &oturum, QWidget *parent)
     connect(m_musteriSecimi, &MusteriSecimi::musteriDegisti, this, &TfrmListeMain::musteriGoster);
     connect(m_musteriSecimi, &MusteriSecimi::secimAcik, this, &TfrmListeMain::cariSecimiGoster);
     connect(m_musteriSecimi, &MusteriSecimi::secimBitti, this, &TfrmListeMain::vadeUyarisi);
+    connect(m_musteriSecimi, &MusteriSecimi::secimBitti, this, &TfrmListeMain::ozelYaslandirma);
     connect(&m_veri, &TDataListeModul::yetkilerYuklendi, this, &TfrmListeMain::yetkileriUygula);
     FormCreate();
 }

@@ -129,6 +129,8 @@ public slots:
     // The overdue-debt warning for the current customer (at start and after each customer
     // selection); a database error goes to the error handler, the work goes on.
     void vadeUyarisi();
+    // With OzelYaslandirma: the aging tab, brought to front for a customer with a due invoice.
+    void ozelYaslandirma();
     // The add-to-basket entry (SiparisEkle): kaynak "liste" from a product list, "sepet"
     // from the basket. True when a basket row was written.
     bool siparisEkle(const QString &stokKodu, const QString &kaynak);

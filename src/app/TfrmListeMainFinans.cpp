@@ -1,7 +1,11 @@
 #include "TfrmListeMain.h"
 
+#include "finance/FinansRaporlari.h"
 #include "finance/FinansSayfasi.h"
 #include "login/MusteriSecimi.h"
+#include "session/BaslangicSirasi.h"
+#include "ui/UygulamaHatasi.h"
+#include "common/SurecBayraklari.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -24,6 +28,24 @@ void TfrmListeMain::finansSayfasiniKur()
     // Another customer's figures never stand under the new customer's name.
     connect(m_musteriSecimi, &MusteriSecimi::musteriDegisti, m_finansSayfasi, &FinansSayfasi::musteriSecildi);
     connect(m_finansSayfasi, &FinansSayfasi::aramaSayfasinaDonulmeli, this, [this] { sayfaAc(QStringLiteral("tabArama")); });
+    connect(m_finansSayfasi, &FinansSayfasi::raporIstendi, this,
+            [this](FinansRaporu rapor, const rapor::Veri &veri) { finansRaporunuGoster(rapor, veri, this); });
+    // The special aging check: after the window is first shown and after every selection.
+    m_baslangic.ekle(18, "OzelYaslandirma", [this] {
+        if (SurecBayraklari::OturumAcik)
+            ozelYaslandirma();
+        return true;
+    });
+}
+
+void TfrmListeMain::ozelYaslandirma()
+{
+    try {
+        if (m_finansSayfasi->ozelYaslandirma())
+            sayfaAc(QStringLiteral("tabFinans"));
+    } catch (...) {
+        UygulamaHatasi(this, std::current_exception());
+    }
 }
 
 void TfrmListeMain::btnFinansClick()

@@ -6,6 +6,8 @@
 #include "finance/CariHareketOkumalari.h"
 #include "finance/TFrmFaturaDetay.h"
 #include "finance/TfrmNetsisSifre.h"
+#include "finance/YaslandirmaOkumalari.h"
+#include "finance/YaslandirmaSekmesi.h"
 #include "session/Oturum.h"
 #include "session/TProgramUser.h"
 #include "settings/AyarlarTablosu.h"
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -90,13 +93,20 @@ FinansSayfasi::FinansSayfasi(Oturum &oturum, QWidget *parent) : QWidget(parent),
     m_tabCariHareket = cariHareketSekmesi();
     m_pgcFinans->addTab(m_tabCariHareket, QStringLiteral("Cari Hareket"));
 
-    // Filled by the aging list; until then it offers nothing.
+    // Hidden until the special aging check shows it (ozelYaslandirma).
     m_tabYaslandirma = new QWidget(m_pgcFinans);
     m_tabYaslandirma->setObjectName(QStringLiteral("tabYaslandirma"));
     auto *yaslandirma = new QVBoxLayout(m_tabYaslandirma);
     yaslandirma->setContentsMargins(4, 4, 4, 4);
+    m_yaslandirma = new YaslandirmaSekmesi(m_oturum, m_tabYaslandirma);
+    yaslandirma->addWidget(m_yaslandirma);
     m_pgcFinans->addTab(m_tabYaslandirma, QStringLiteral("Yaşlandırma Hesaplama"));
     m_pgcFinans->setTabVisible(m_pgcFinans->indexOf(m_tabYaslandirma), false);
+    // tabYaslandirmaShow: the tab always shows the current customer's aging.
+    connect(m_pgcFinans, &QTabWidget::currentChanged, this, [this](int sira) {
+        if (m_pgcFinans->widget(sira) == m_tabYaslandirma && isVisible())
+            guvenli([this] { YaslandirmaRaporu2(m_oturum.kullanici().CariKodu); });
+    });
 
     m_tabCariHareket->installEventFilter(this);
     installEventFilter(this);
@@ -215,7 +225,7 @@ QWidget *FinansSayfasi::cariHareketSekmesi()
     connect(btnCariPrint, &QPushButton::clicked, this, &FinansSayfasi::btnCariPrintClick);
     connect(btnOncekiSene, &QPushButton::clicked, this, &FinansSayfasi::btnOncekiSeneClick);
     connect(m_btnYaslandirma, &QPushButton::clicked, this,
-            [this] { emit yaslandirmaRaporuIstendi(m_oturum.kullanici().CariKodu); });
+            [this] { guvenli([this] { YaslandirmaRaporu(m_oturum.kullanici().CariKodu); }); });
     connect(gorunum, &QTableView::doubleClicked, this, &FinansSayfasi::grdCarihareketViewCellDblClick);
     return sekme;
 }
@@ -452,4 +462,28 @@ void FinansSayfasi::faturaDetayiAc(int satir)
 void FinansSayfasi::ekranAyarlariniUygula(const EkranAyarlari &e)
 {
     m_pnlAylikCari->setVisible(e.aylikCariGorunur);
+}
+
+void FinansSayfasi::YaslandirmaRaporu(const QString &cariKod)
+{
+    // No debt: the positive message is shown and nothing is printed.
+    if (const std::optional<rapor::Veri> veri = ::YaslandirmaRaporu(m_oturum, cariKod))
+        emit raporIstendi(FinansRaporu::Yaslandirma, *veri);
+}
+
+bool FinansSayfasi::YaslandirmaRaporu2(const QString &cariKod)
+{
+    return m_yaslandirma->yukle(cariKod);
+}
+
+bool FinansSayfasi::ozelYaslandirma()
+{
+    if (!m_oturum.ayarlar().OzelYaslandirma)
+        return false;
+    m_pgcFinans->setTabVisible(m_pgcFinans->indexOf(m_tabYaslandirma), true);
+    const QSignalBlocker sessiz(m_pgcFinans); // filled once here, not again by the tab change
+    if (!YaslandirmaRaporu2(m_oturum.kullanici().CariKodu))
+        return false;
+    m_pgcFinans->setCurrentWidget(m_tabYaslandirma);
+    return true;
 }

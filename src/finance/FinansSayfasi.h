@@ -12,6 +12,7 @@ class QLineEdit;
 class QModelIndex;
 class QPushButton;
 class QTabWidget;
+class YaslandirmaSekmesi;
 struct EkranAyarlari;
 
 // The Finance page (content of the work-area page tabFinans): its page control pgcFinans
@@ -58,6 +59,15 @@ public:
     // A double click on a statement cell: the drill-down of its column and row.
     void grdCarihareketViewCellDblClick(const QModelIndex &hucre);
 
+    // The printed aging of any customer; a customer without debt gets the positive message.
+    void YaslandirmaRaporu(const QString &cariKod);
+    // Fills the aging tab for the customer; true when its first row is due (red).
+    bool YaslandirmaRaporu2(const QString &cariKod);
+    // The special aging check at start and after every customer selection: with
+    // OzelYaslandirma the aging tab is shown and filled, and true says that it came to front
+    // because the customer has a due invoice (the shell then opens the page).
+    bool ozelYaslandirma();
+    YaslandirmaSekmesi *yaslandirmaSekmesi() const { return m_yaslandirma; }
     // The settings table's switches for this page (the monthly debt panel).
     void ekranAyarlariniUygula(const EkranAyarlari &e);
     // The busy window shown while a statement loads (the shell's frmPreloader).
@@ -72,8 +82,6 @@ public slots:
 
 signals:
     void raporIstendi(FinansRaporu rapor, const rapor::Veri &veri);
-    // "Yaşlandırma Hesapla" for the customer.
-    void yaslandirmaRaporuIstendi(const QString &cariKod);
     // The password was not given: the work area goes back to the search page.
     void aramaSayfasinaDonulmeli();
 
@@ -93,6 +101,7 @@ private:
     QTabWidget *m_pgcFinans;
     QWidget *m_tabCariHareket;
     QWidget *m_tabYaslandirma;
+    YaslandirmaSekmesi *m_yaslandirma;
     QWidget *m_icerik;
     QWidget *m_pnlAylikCari;
     Izgara *m_aylikBorc;

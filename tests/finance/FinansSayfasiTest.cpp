@@ -127,10 +127,14 @@ TEST_P(FinansSayfasiTest, TheStatementTabItsGridAndItsButtons)
     for (const auto &[ad, metin] : {std::pair{"btnCariHesap", "Cari Hesap Getir"}, {"btnCariPrint", "Cari Hesap Yazdır"},
                                     {"btnOncekiSene", "Önceki Sene "}, {"btnYaslandirma", "Yaşlandırma Hesapla"}})
         EXPECT_EQ(bul<QPushButton>(ad)->text(), QString::fromUtf8(metin));
-    QSignalSpy yaslandirma(m_sayfa.get(), &FinansSayfasi::yaslandirmaRaporuIstendi);
+    // "Yaşlandırma Hesapla" asks for the customer's aging printout with his open debts.
+    QSignalSpy rapor(m_sayfa.get(), &FinansSayfasi::raporIstendi);
     bul<QPushButton>("btnYaslandirma")->click();
-    ASSERT_EQ(yaslandirma.size(), 1);
-    EXPECT_EQ(yaslandirma[0][0].toString(), F::Cari);
+    ASSERT_EQ(rapor.size(), 1);
+    EXPECT_EQ(rapor[0][0].value<FinansRaporu>(), FinansRaporu::Yaslandirma);
+    const auto veri = rapor[0][1].value<rapor::Veri>();
+    EXPECT_EQ(veri.degiskenler.value("CariKod").toString(), F::Cari);
+    EXPECT_FALSE(veri.satirlar.isEmpty());
 }
 
 // The totals and which side the balance is on, for a debit, an exactly settled and a credit

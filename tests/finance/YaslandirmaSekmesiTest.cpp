@@ -4,6 +4,7 @@
 #include "data/Prosedur.h"
 #include "common/SurecBayraklari.h"
 #include "finance/BolgeYaslandirmaListesi.h"
+#include "finance/FinansSayfasi.h"
 #include "finance/YaslandirmaOkumalari.h"
 #include "finance/YaslandirmaSekmesi.h"
 #include "session/TProgramUser.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableView>
 #include <memory>
 
@@ -331,6 +333,37 @@ TEST_P(YaslandirmaSekmesiTest, RegionListOfTheRepresentativeOrOfEveryone)
     m_liste->btnYaslandirmaYenileClick();
     EXPECT_EQ(m_liste->izgara()->model()->rowCount(), 0);
     EXPECT_EQ(m_liste->izgara()->model()->sorgu(), nullptr);
+}
+
+// The special aging check of the Finance page: off, the tab never shows; on, it shows and
+// comes to front only for a customer whose first row is due.
+TEST_P(YaslandirmaSekmesiTest, SpecialAgingBringsTheTabForwardOnlyForADueFirstRow)
+{
+    girisYap("P01", true, "P01");
+    FinansSayfasi sayfa(*m_oturum);
+    QTabWidget *sekmeler = sayfa.sekmeler();
+    QWidget *tab = sayfa.findChild<QWidget *>("tabYaslandirma");
+    ASSERT_TRUE(tab);
+    const auto cari = [&](const char *kod) { m_oturum->kullanici().CariKodu = QString::fromLatin1(kod); };
+
+    const bool onceki = m_oturum->ayarlar().OzelYaslandirma;
+    const auto geriAl = qScopeGuard([&] { m_oturum->ayarlar().OzelYaslandirma = onceki; });
+    m_oturum->ayarlar().OzelYaslandirma = false;
+    cari("ZT001");
+    EXPECT_FALSE(sayfa.ozelYaslandirma());
+    EXPECT_FALSE(sekmeler->isTabVisible(sekmeler->indexOf(tab)));
+
+    m_oturum->ayarlar().OzelYaslandirma = true;
+    cari("ZT002");
+    EXPECT_FALSE(sayfa.ozelYaslandirma());
+    EXPECT_TRUE(sekmeler->isTabVisible(sekmeler->indexOf(tab)));
+    EXPECT_NE(sekmeler->currentWidget(), tab);
+    EXPECT_EQ(sayfa.yaslandirmaSekmesi()->findChild<QLineEdit *>("edtYasKod")->text(), "ZT002");
+
+    cari("ZT001");
+    EXPECT_TRUE(sayfa.ozelYaslandirma());
+    EXPECT_EQ(sekmeler->currentWidget(), tab);
+    EXPECT_EQ(sayfa.yaslandirmaSekmesi()->findChild<QLineEdit *>("edtYasKod")->text(), "ZT001");
 }
 
 INSTANTIATE_TEST_SUITE_P(Motorlar, YaslandirmaSekmesiTest, ::testing::ValuesIn(MotorlarListesi()), MotorTestAdi());

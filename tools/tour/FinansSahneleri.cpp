@@ -10,11 +10,13 @@
 #include "finance/TFrmFaturaDetay.h"
 #include "finance/TfrmKargoNerede.h"
 #include "finance/TfrmNetsisSifre.h"
+#include "finance/YaslandirmaOkumalari.h"
 #include "session/Oturum.h"
 #include "session/TProgramUser.h"
 #include "settings/TProperties.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -106,6 +108,29 @@ QWidget *faturaDetay(Baglanti *db, int sayfaNo)
     return detay;
 }
 
+// The first page of a printout of C0001, with the data its page asks the printout for.
+QWidget *raporSahnesi(Baglanti *db, FinansRaporu tur)
+{
+    if (!db || !db->acikMi())
+        return new QLabel(QStringLiteral("Veritabanı yok"));
+    Oturum *o = musteriOturumu(db);
+    std::optional<rapor::Veri> veri;
+    const auto yakala = [&veri](FinansRaporu, const rapor::Veri &v) { veri = v; };
+    if (tur == FinansRaporu::Yaslandirma) {
+        veri = yaslandirmaRaporVerisi(*o, o->kullanici().CariKodu);
+    } else if (tur == FinansRaporu::CariHareket) {
+        FinansSayfasi sayfa(*o);
+        QObject::connect(&sayfa, &FinansSayfasi::raporIstendi, yakala);
+        sayfa.CariHesapYazdir(o->kullanici().CariKodu);
+    } else {
+        std::unique_ptr<QWidget> detay(faturaDetay(db, 0));
+        QObject::connect(static_cast<TFrmFaturaDetay *>(detay.get()), &TFrmFaturaDetay::raporIstendi, yakala);
+        detay->findChild<QPushButton *>(QStringLiteral("btnBasim"))->click();
+    }
+    QWidget *sahne = veri ? raporPdfSayfasi(tur, *veri) : new QLabel(QStringLiteral("Rapor verisi yok"));
+    return oturumla(sahne, o);
+}
+
 QWidget *kargoNerede()
 {
     disAdresleriKur();
@@ -126,4 +151,7 @@ void finansSahneleriniEkle(GezintiBaglantisi baglanti)
     Gezinti::ekle(QStringLiteral("TFrmFaturaDetay"), [db] { return faturaDetay(db(), 0); });
     Gezinti::ekle(QStringLiteral("TFrmFaturaDetay-toplamlar"), [db] { return faturaDetay(db(), 1); });
     Gezinti::ekle(QStringLiteral("TfrmKargoNerede"), [] { return kargoNerede(); });
+    Gezinti::ekle(QStringLiteral("CariHareketReport"), [db] { return raporSahnesi(db(), FinansRaporu::CariHareket); });
+    Gezinti::ekle(QStringLiteral("FaturaReport"), [db] { return raporSahnesi(db(), FinansRaporu::Fatura); });
+    Gezinti::ekle(QStringLiteral("YaslandirmaReport"), [db] { return raporSahnesi(db(), FinansRaporu::Yaslandirma); });
 }

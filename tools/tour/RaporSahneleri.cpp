@@ -67,83 +67,6 @@ rapor::Veri ornekEkstre()
     return v;
 }
 
-rapor::Veri ornekFatura()
-{
-    rapor::Veri v;
-    v.ana = {{"CARI_ISIM", QStringLiteral("Öz'Türk Kardeşler Oto Yedek Parça Ltd. Şti.")},
-             {"ADRES1", QStringLiteral("Karatay Sanayi Sitesi 14. Blok No: 7")},
-             {"ILCE", QStringLiteral("KARATAY")}, {"IL", QStringLiteral("KONYA")},
-             {"CARI_KOD", QStringLiteral("120.01.0042")}, {"FATIRS_NO", QStringLiteral("DRV2026000118")},
-             {"TARIH", QDate(2026, 3, 5)}, {"BRUTTUTAR", 11875.00}, {"SAT_ISKT", 1187.50},
-             {"GEN_ISK1O", 2.0}, {"GEN_ISK1T", 213.75}, {"GEN_ISK2O", 0.0}, {"GEN_ISK2T", 0.0},
-             {"GEN_ISK3O", 0.0}, {"GEN_ISK3T", 0.0}, {"ARATOPLAM", 10473.75}, {"KDV", 2094.75},
-             {"GENELTOPLAM", 12568.50}};
-    const struct
-    {
-        const char *kod, *ad;
-        double miktar, fiyat, isk1;
-    } kalemler[] = {
-        {"BSH-0986494", "Fren Balatası Ön - Fiat Doblo 1.3", 4, 1150.00, 10},
-        {"MNN-W712/75", "Yağ Filtresi - Renault Clio IV", 12, 185.00, 10},
-        {"VLO-826818", "Debriyaj Seti - Ford Focus III", 1, 5420.00, 10},
-        {"NGK-BKR6E", "Buji Takımı (4'lü)", 6, 140.00, 10},
-    };
-    for (const auto &k : kalemler)
-        v.satirlar.append({{"STOK_KODU", QString::fromLatin1(k.kod)}, {"STHAR_GCMIK", k.miktar},
-                           {"STOK_ADI", QString::fromUtf8(k.ad)}, {"ISK1", k.isk1}, {"STHAR_SATISK2", 0.0},
-                           {"STRA_SATISK3", 0.0}, {"STHAR_BF", k.fiyat}, {"STRA_SATISK4", 0.0},
-                           {"BRUT_TUTAR", k.miktar * k.fiyat}});
-    return v;
-}
-
-rapor::Veri ornekYaslandirma()
-{
-    rapor::Veri v;
-    v.degiskenler = ornekEkstre().degiskenler;
-    v.degiskenler.insert("KOSUL", QStringLiteral("K60"));
-    v.degiskenler.insert("CariGun", 23);
-    v.degiskenler.insert("OdemeTarihi", QDate(2026, 5, 20));
-    double toplam = 0;
-    const struct
-    {
-        int gun;
-        const char *fis;
-        double tutar, gecikme;
-    } faturalar[] = {{3, "DRV2026000118", 12825.00, 17}, {12, "DRV2026000171", 27612.40, 8},
-                     {24, "DRV2026000233", 9876.50, -4}, {41, "DRV2026000302", 6540.90, -21}};
-    for (const auto &f : faturalar) {
-        toplam += f.tutar;
-        const QDate tarih = QDate(2026, 3, 2).addDays(f.gun);
-        v.satirlar.append({{"TARIH", tarih}, {"FISNO", QString::fromLatin1(f.fis)},
-                           {"ACIKLAMA", QStringLiteral("Satış Faturası")}, {"VADE", tarih.addDays(60)},
-                           {"TUTAR", f.tutar}, {"ADAT", f.tutar * f.gecikme}, {"GUN", f.gecikme},
-                           {"TOPLAM", toplam}});
-    }
-    v.degiskenler.insert("BorcToplami", toplam);
-    return v;
-}
-
-// The first page of a printout as the PDF file holds it, in a window the tour photographs: its
-// upper part at a readable size (the screen is lower than a page).
-QWidget *pdfSayfasi(FinansRaporu rapor, const rapor::Veri &veri)
-{
-    auto *etiket = new QLabel;
-    etiket->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    etiket->setStyleSheet(QStringLiteral("background: white"));
-    QTemporaryDir klasor;
-    const QString pdf = klasor.filePath("rapor.pdf");
-    const QString png = klasor.filePath("sayfa.png");
-    QString hata;
-    if (!finansRaporunuPdfYaz(rapor, veri, pdf, &hata) || !pdfIlkSayfasiniPngYaz(pdf, png, 1000)) {
-        etiket->setText(QStringLiteral("PDF yazılamadı: ") + hata);
-        return etiket;
-    }
-    const QPixmap sayfa(png);
-    etiket->setPixmap(sayfa);
-    etiket->resize(sayfa.width(), std::min(sayfa.height(), 740));
-    return etiket;
-}
-
 } // namespace
 
 bool pdfIlkSayfasiniPngYaz(const QString &pdf, const QString &png, int genislik)
@@ -163,13 +86,30 @@ bool pdfIlkSayfasiniPngYaz(const QString &pdf, const QString &png, int genislik)
     return resim.save(png);
 }
 
+// The first page of a printout as the PDF file holds it, in a window the tour photographs: its
+// upper part at a readable size (the screen is lower than a page).
+QWidget *raporPdfSayfasi(FinansRaporu rapor, const rapor::Veri &veri)
+{
+    auto *etiket = new QLabel;
+    etiket->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    etiket->setStyleSheet(QStringLiteral("background: white"));
+    QTemporaryDir klasor;
+    const QString pdf = klasor.filePath("rapor.pdf");
+    const QString png = klasor.filePath("sayfa.png");
+    QString hata;
+    if (!finansRaporunuPdfYaz(rapor, veri, pdf, &hata) || !pdfIlkSayfasiniPngYaz(pdf, png, 1000)) {
+        etiket->setText(QStringLiteral("PDF yazılamadı: ") + hata);
+        return etiket;
+    }
+    const QPixmap sayfa(png);
+    etiket->setPixmap(sayfa);
+    etiket->resize(sayfa.width(), std::min(sayfa.height(), 740));
+    return etiket;
+}
+
 void raporSahneleriniEkle()
 {
     Gezinti::ekle(QStringLiteral("RaporOnizleme"), [] {
         return new rapor::RaporOnizleme(finansRaporTanimi(FinansRaporu::CariHareket), ornekEkstre());
     });
-    Gezinti::ekle(QStringLiteral("CariHareketPdf"), [] { return pdfSayfasi(FinansRaporu::CariHareket, ornekEkstre()); });
-    Gezinti::ekle(QStringLiteral("FaturaPdf"), [] { return pdfSayfasi(FinansRaporu::Fatura, ornekFatura()); });
-    Gezinti::ekle(QStringLiteral("YaslandirmaPdf"),
-                  [] { return pdfSayfasi(FinansRaporu::Yaslandirma, ornekYaslandirma()); });
 }

@@ -1,8 +1,12 @@
 #pragma once
+#include "finance/FinansRaporu.h"
+#include "ui/rapor/RaporVerisi.h"
+
 #include <QString>
 #include <functional>
 
 class Baglanti;
+class QWidget;
 
 // The scenes of each area of the program. Those that show rows read them from the
 // connection the function gives (the tour's demo world; null: the window is taken empty).
@@ -36,6 +40,8 @@ void siparisGonderSahneleriniEkle(GezintiBaglantisi baglanti);
 // The report preview over a hand-made statement, and the first page of each finance printout
 // as its PDF file shows it.
 void raporSahneleriniEkle();
+// The first page of a finance printout as its PDF file shows it, in a window at a readable size.
+QWidget *raporPdfSayfasi(FinansRaporu rapor, const rapor::Veri &veri);
 // Renders the first page of a PDF file to a PNG of the given width in pixels.
 bool pdfIlkSayfasiniPngYaz(const QString &pdf, const QString &png, int genislik);
 // The aging tab of a customer with late invoices, and a representative's region aging list.
