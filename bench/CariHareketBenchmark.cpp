@@ -174,9 +174,11 @@ void faturaDetay(benchmark::State &durum, Motor motor)
         durum.SkipWithError("no sales invoice of the customer");
         return;
     }
-    int satir = 0, i = 0;
+    // Each repetition runs one iteration: the turn is kept across them.
+    static int sira = 0;
+    int satir = 0;
     for (auto _ : durum) {
-        const auto &[no, tarih] = o.faturalar[i++ % o.faturalar.size()];
+        const auto &[no, tarih] = o.faturalar[sira++ % o.faturalar.size()];
         TFrmFaturaDetay detay(*o.oturum);
         detay.FaturaNo = no;
         detay.CariKodu = o.oturum->kullanici().CariKodu;

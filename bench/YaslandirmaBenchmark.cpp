@@ -75,9 +75,11 @@ void yaslandirmaSekmesi(benchmark::State &durum, Motor motor)
         durum.SkipWithError(("no large world: " + o.hata).toStdString().c_str());
         return;
     }
-    int satir = 0, i = 0;
+    // Each repetition runs one iteration: the turn is kept across them.
+    static int sira = 0;
+    int satir = 0;
     for (auto _ : durum) {
-        o.sekme->yukle(o.cariler[i++ % o.cariler.size()]);
+        o.sekme->yukle(o.cariler[sira++ % o.cariler.size()]);
         satir = o.sekme->izgara()->model()->rowCount();
     }
     durum.counters["satir"] = satir;

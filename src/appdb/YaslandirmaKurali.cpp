@@ -5,7 +5,9 @@ namespace YaslandirmaKurali {
 QString acikBorclar(const QString &bakiyeler, const QString &hareketKosulu)
 {
     // KALAN: what the balance leaves for this debt once every newer debt is taken as unpaid.
-    // The running sum includes the row itself, hence "+ h.BORC".
+    // The running sum includes the row itself, hence "+ h.BORC". The balances are grouped so
+    // that each is computed once: a balance from a view's correlated sum, joined row by row,
+    // was summed again for every debt (a customer of 3,000 debts took a second).
     return QStringLiteral(
                "(SELECT d.CARI_KOD, d.SIRA, d.TARIH, d.VADE, d.FISNO, d.ACIKLAMA, d.BORC, d.GUN,\n"
                "  CAST(ROUND(CAST(CASE WHEN d.KALAN < d.BORC THEN d.KALAN ELSE d.BORC END AS NUMERIC(18,2)), 2)"
@@ -15,7 +17,8 @@ QString acikBorclar(const QString &bakiyeler, const QString &hareketKosulu)
                "   ISNULL(b.BAKIYE, 0) + h.BORC - SUM(h.BORC) OVER (PARTITION BY h.CARI_KOD\n"
                "     ORDER BY ISNULL(h.VADE_TARIHI, h.TARIH) DESC, h.TARIH DESC, h.INC_KEY_NUMBER DESC\n"
                "     ROWS UNBOUNDED PRECEDING) AS KALAN\n"
-               "  FROM TBLCAHAR h JOIN (%1) b ON b.CARI_KOD = h.CARI_KOD\n"
+               "  FROM TBLCAHAR h JOIN (SELECT bb.CARI_KOD, MAX(bb.BAKIYE) AS BAKIYE FROM (%1) bb GROUP BY bb.CARI_KOD) b"
+               " ON b.CARI_KOD = h.CARI_KOD\n"
                "  WHERE h.BORC > 0%2) d\n"
                " WHERE d.KALAN >= 0.005)")
         .arg(bakiyeler, hareketKosulu.isEmpty() ? QString() : QStringLiteral(" AND ") + hareketKosulu);
