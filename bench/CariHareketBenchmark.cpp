@@ -103,7 +103,10 @@ void ortamiKur(CariHareketOrtami &o, Motor motor, QString cari)
     if (cari.isEmpty())
         cari = qEnvironmentVariable("DORVEX_BENCH_CARI_KOD");
     if (cari.isEmpty()) {
-        Sorgu enCok(db, "SELECT CARI_KOD, COUNT(*) AS N FROM TBLCAHAR GROUP BY CARI_KOD ORDER BY N DESC, CARI_KOD");
+        // A customer of the world, not the bench customer added beside them.
+        Sorgu enCok(db, "SELECT CARI_KOD, COUNT(*) AS N FROM TBLCAHAR WHERE CARI_KOD <> :BENCH GROUP BY CARI_KOD"
+                        " ORDER BY N DESC, CARI_KOD");
+        enCok.bagla("BENCH", BenchCarisi5000);
         enCok.ac();
         cari = enCok.deger(0).toString();
     }

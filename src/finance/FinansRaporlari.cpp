@@ -125,8 +125,8 @@ Tanim cariRaporu(const QString &baslik, bool kosulIle)
 Tanim cariHareketTanimi()
 {
     Tanim t = cariRaporu(QStringLiteral("Cari Hesap Ekstresi"), false);
-    t.kolonlar = {kolon("Tarih", "TARIH", 19, Orta),          kolon("Fiş No", "BELGE_NO", 26),
-                  kolon("Açıklama", "ACIKLAMA", 49),          kolon("Vade Tarihi", "VADE_TARIHI", 20, Orta),
+    t.kolonlar = {kolon("Tarih", "TARIH", 19, Orta),          kolon("Fiş No", "BELGE_NO", 34),
+                  kolon("Açıklama", "ACIKLAMA", 41),          kolon("Vade Tarihi", "VADE_TARIHI", 20, Orta),
                   kolon("Borç", "BORC", 25, Sag, Tutar),      kolon("Alacak", "ALACAK", 25, Sag, Tutar),
                   kolon("Bakiye", "BAKIYE", 26, Sag, Tutar)};
     t.ozet.yukseklik = 9;
@@ -202,8 +202,8 @@ Tanim faturaTanimi()
 Tanim yaslandirmaTanimi()
 {
     Tanim t = cariRaporu(QStringLiteral("Yaşlandırma Raporu"), true);
-    t.kolonlar = {kolon("Tarih", "TARIH", 19, Orta),         kolon("Fiş No", "FISNO", 26),
-                  kolon("Açıklama", "ACIKLAMA", 56),         kolon("Vade Tarihi", "VADE", 20, Orta),
+    t.kolonlar = {kolon("Tarih", "TARIH", 19, Orta),         kolon("Fiş No", "FISNO", 34),
+                  kolon("Açıklama", "ACIKLAMA", 48),         kolon("Vade Tarihi", "VADE", 20, Orta),
                   kolon("Tutar", "TUTAR", 26, Sag, Tutar),   kolon("Gün", "GUN", 17, Sag),
                   kolon("Tutar", "TOPLAM", 26, Sag, Tutar)};
     Bant &o = t.ozet;
