@@ -1,5 +1,6 @@
 #include "appdb/prosedurler/CariHareketProsedurleri.h"
 
+#include "appdb/YaslandirmaKurali.h"
 #include "appdb/prosedurler/OturumSahibi.h"
 #include "common/DisAdresler.h"
 #include "data/Prosedur.h"
@@ -151,22 +152,19 @@ QDate gunu(const QVariant &v)
 
 void qp_GetAylikBorc(ProsedurBaglami &b)
 {
-    // Open debt per month of the due date: the credits settle the debits in due-date order.
+    // Open debt per month of the due date, by the settling rule every aging figure uses.
     QMap<QDate, double> aylar; // first day of the month -> open amount
     if (gorebilir(b)) {
-        const Toplamlar t = toplamlar(b, true);
-        double odenmemisKredi = t.alacak;
-        QSqlQuery q = b.calistir(QStringLiteral("SELECT COALESCE(h.VADE_TARIHI, h.TARIH), h.BORC FROM TBLCAHAR h"
-                                                " WHERE h.CARI_KOD = :CARIKOD AND h.BORC > 0"
-                                                " ORDER BY COALESCE(h.VADE_TARIHI, h.TARIH), h.INC_KEY_NUMBER"));
+        QSqlQuery q = b.calistir(
+            QStringLiteral("SELECT a.VADE, a.ACIK FROM %1 a")
+                .arg(YaslandirmaKurali::acikBorclar(
+                    QStringLiteral("SELECT h.CARI_KOD, SUM(h.BORC - h.ALACAK) AS BAKIYE FROM TBLCAHAR h"
+                                   " WHERE h.CARI_KOD = :CARIKOD GROUP BY h.CARI_KOD"),
+                    QStringLiteral("h.CARI_KOD = :CARIKOD"))));
         while (q.next()) {
-            const double borc = q.value(1).toDouble();
-            const double kapanan = std::min(borc, odenmemisKredi);
-            odenmemisKredi -= kapanan;
-            const double acik = borc - kapanan;
             const QDate vade = gunu(q.value(0));
-            if (acik > 0.004 && vade.isValid())
-                aylar[QDate(vade.year(), vade.month(), 1)] += acik;
+            if (vade.isValid())
+                aylar[QDate(vade.year(), vade.month(), 1)] += q.value(1).toDouble();
         }
     }
     QStringList secimler;
