@@ -5,6 +5,11 @@
 // makes, a part name with a car. Beside it the same texts as a plain LIKE '%text%' over the
 // folded search key without an index; a result of about 100,000 rows read to the end; the
 // filter lists of the search page.
+//
+// DORVEX_BENCH_ARAMA_DOSYASI names a file of one's own queries instead (UTF-8, one query a
+// line, optionally a tab and the stock code the query should find): the first-screen
+// benchmark then runs those, prints the median, the 95th percentile and the slowest, and for
+// each query with an expected product its rank in the first screen.
 #include "BenchOrtami.h"
 
 #include "appdb/MetinKatlama.h"
@@ -36,7 +41,41 @@ struct Arama
 {
     QString tur; // the kind of query, for the per-kind figures
     QString metin;
+    QString beklenen; // the stock code the query should find (query files only)
 };
+
+// The queries of DORVEX_BENCH_ARAMA_DOSYASI; empty with no file named. Lines without text
+// are skipped.
+QList<Arama> dosyadakiAramalar(QString *hata = nullptr)
+{
+    const QString ad = qEnvironmentVariable("DORVEX_BENCH_ARAMA_DOSYASI");
+    QList<Arama> liste;
+    if (ad.isEmpty())
+        return liste;
+    QFile f(ad);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (hata)
+            *hata = QStringLiteral("cannot read %1").arg(ad);
+        return liste;
+    }
+    QTextStream okuyucu(&f);
+    while (!okuyucu.atEnd()) {
+        const QStringList parcalar = okuyucu.readLine().split(QLatin1Char('\t'));
+        const QString metin = parcalar.value(0).trimmed();
+        if (!metin.isEmpty())
+            liste.append({QStringLiteral("dosya"), metin, parcalar.value(1).trimmed()});
+    }
+    if (liste.isEmpty() && hata)
+        *hata = QStringLiteral("no query in %1").arg(ad);
+    return liste;
+}
+
+// How many queries one pass of the first-screen benchmark runs.
+int aramaSayisi()
+{
+    const int dosyadan = int(dosyadakiAramalar().size());
+    return dosyadan > 0 ? dosyadan : sorguSayisi;
+}
 
 struct AramaOrtami
 {
@@ -47,6 +86,9 @@ struct AramaOrtami
     qint64 genisSayi = 0;
     // Per block size: the milliseconds of every query, filled as the repetitions run.
     std::map<int, QList<double>> sureler;
+    // Per block size: the expected product's rank of every query (0 not in the first screen,
+    // -1 no product expected).
+    std::map<int, QList<int>> siralar;
     QList<double> likeSureleri, limitSureleri;
 };
 
@@ -180,6 +222,8 @@ AramaOrtami &ortam(Motor motor)
         } catch (const std::exception &e) {
             o.hata = QString::fromUtf8(e.what());
         }
+        if (!qEnvironmentVariable("DORVEX_BENCH_ARAMA_DOSYASI").isEmpty())
+            o.aramalar = dosyadakiAramalar(&o.hata);
     });
 }
 
@@ -285,6 +329,16 @@ void ilkBlok(benchmark::State &durum, Motor motor, int blok)
         durum.SetIterationTime(ms / 1000.0);
         sureler << ms;
         durum.counters["satir"] = model->rowCount();
+        if (!a.beklenen.isEmpty()) {
+            // The expected product's place in the first screen, 0 when it is not there.
+            int yer = 0;
+            for (int r = 0; r < model->rowCount() && yer == 0; ++r)
+                if (model->deger(r, QStringLiteral("stok_kodu")).toString().trimmed() == a.beklenen)
+                    yer = r + 1;
+            o.siralar[blok] << yer;
+        } else {
+            o.siralar[blok] << -1;
+        }
         model->kapat();
     }
     if (sureler.size() == o.aramalar.size()) {
@@ -301,6 +355,34 @@ void ilkBlok(benchmark::State &durum, Motor motor, int blok)
         for (int i = 0; i < qMin(8, int(sira.size())); ++i)
             rapor() << " \"" << o.aramalar[sira[i]].metin << "\" " << QString::number(sureler[sira[i]], 'f', 1);
         rapor() << Qt::endl;
+        QList<double> sirali = sureler;
+        std::sort(sirali.begin(), sirali.end());
+        rapor() << "arama " << motorAdi(motor) << " block " << blok << ": " << sirali.size() << " queries, median "
+                << QString::number(ortanca(sureler), 'f', 1) << " ms, p95 "
+                << QString::number(sirali[qMin(int(sirali.size()) - 1, int(sirali.size() * 95 / 100))], 'f', 1)
+                << " ms, slowest " << QString::number(sirali.last(), 'f', 1) << " ms" << Qt::endl;
+        const QList<int> &yerler = o.siralar[blok];
+        int beklenenli = 0, ilk = 0, onda = 0, ekranda = 0;
+        QStringList bulunamayan;
+        for (int i = 0; i < yerler.size(); ++i) {
+            if (yerler[i] < 0)
+                continue;
+            ++beklenenli;
+            ilk += yerler[i] == 1;
+            onda += yerler[i] >= 1 && yerler[i] <= 10;
+            ekranda += yerler[i] >= 1;
+            if (yerler[i] == 0)
+                bulunamayan << QStringLiteral("\"%1\" (%2)").arg(o.aramalar[i].metin, o.aramalar[i].beklenen);
+        }
+        if (beklenenli > 0) {
+            rapor() << "arama " << motorAdi(motor) << " block " << blok << ": expected product of " << beklenenli
+                    << " queries first " << ilk << ", in the first 10 " << onda << ", in the first screen " << ekranda
+                    << "; not in the first screen: " << bulunamayan.join(QStringLiteral(", ")) << Qt::endl;
+            for (int i = 0; i < yerler.size(); ++i)
+                if (yerler[i] > 1)
+                    rapor() << "  rank " << yerler[i] << ": \"" << o.aramalar[i].metin << "\" (" << o.aramalar[i].beklenen
+                            << ")" << Qt::endl;
+        }
     }
 }
 
@@ -444,16 +526,17 @@ void filtreListeleri(benchmark::State &durum, Motor motor)
 }
 
 const bool kayitli = [] {
+    const int sorgular = aramaSayisi();
     for (Motor motor : olculecekMotorlar()) {
         const QString ek = QLatin1Char('/') + motorAdi(motor);
         for (const int blok : {IzgaraModeli::VarsayilanBlokBoyu, 64})
             tekTekOlc(benchmark::RegisterBenchmark(QStringLiteral("aramaIlkBlok%1/%2").arg(ek).arg(blok).toStdString().c_str(),
                                                    ilkBlok, motor, blok),
-                      sorguSayisi, true);
-        tekTekOlc(benchmark::RegisterBenchmark(("aramaLimitli" + ek).toStdString().c_str(), limitli, motor), sorguSayisi,
+                      sorgular, true);
+        tekTekOlc(benchmark::RegisterBenchmark(("aramaLimitli" + ek).toStdString().c_str(), limitli, motor), sorgular,
                   true);
         tekTekOlc(benchmark::RegisterBenchmark(("aramaLikeTarama" + ek).toStdString().c_str(), likeTarama, motor),
-                  sorguSayisi, true);
+                  sorgular, true);
         tekTekOlc(benchmark::RegisterBenchmark(("aramaTamOkuma" + ek).toStdString().c_str(), tamOkuma, motor), 3);
         for (const char *alan : {"", "stok_adi", "LISTE_FIAT"})
             for (const bool son : {false, true})
