@@ -1,5 +1,6 @@
 #include "Sahneler.h"
 
+#include "DemoMusteri.h"
 #include "Gezinti.h"
 #include "YerelSunucu.h"
 #include "common/DisAdresler.h"
@@ -22,31 +23,6 @@
 
 namespace {
 
-// The demo customer C0001 logged in at terminal 1 on the tour's world; freed with the window.
-Oturum *musteriOturumu(Baglanti *db)
-{
-    const bool acik = db && db->acikMi();
-    auto *o = acik ? new Oturum(db->ayarlar()) : new Oturum(BaglantiAyarlari{});
-    TProgramUser &u = o->kullanici();
-    u.CariKodu = QStringLiteral("C0001");
-    u.KullaniciKodu = QStringLiteral("C0001");
-    u.TerninalNo = 1;
-    if (!acik)
-        return o;
-    o->dbSirket().ac();
-    Sorgu isim(o->dbSirket(), "SELECT cari_isim FROM tb_carisabit WHERE cari_kod = 'C0001'");
-    isim.ac();
-    u.Cariisim = isim.deger(0).toString();
-    Sorgu giris(o->dbSirket(), "INSERT INTO tb_oturum (kullanici_kodu, is_plasiyer, cari_kodu, terminal_no)"
-                               " VALUES ('C0001', :P, 'C0001', 1)");
-    giris.bagla("P", false);
-    giris.calistir();
-    Sorgu no(o->dbSirket(), "SELECT MAX(oturum_id) FROM tb_oturum");
-    no.ac();
-    o->dbSirket().setOturumNo(no.deger(0).toLongLong());
-    return o;
-}
-
 template <typename W>
 W *oturumla(W *pencere, Oturum *o)
 {
@@ -57,14 +33,7 @@ W *oturumla(W *pencere, Oturum *o)
 // The stand-in pages of the carrier and the portal on a loopback port of the tour's own.
 void disAdresleriKur()
 {
-    static YerelSunucu *sunucu = [] {
-        auto *s = new YerelSunucu([](quint16 port) {
-            return QStringList{QStringLiteral(DORVEX_ODEME_SUNUCUSU), QString::number(port)};
-        });
-        qAddPostRoutine([] { delete sunucu; });
-        return s;
-    }();
-    QString kok = sunucu->adres();
+    QString kok = demoSayfaSunucusu().adres();
     kok.chop(1);
     DisAdresler::adresleriAyarla({kok + QStringLiteral("/ebelge"), kok, DisAdresler::adresler().kargoMusteriNo});
 }
@@ -72,7 +41,7 @@ void disAdresleriKur()
 // The Finance page with C0001's statement loaded and the debt per month shown.
 QWidget *finans(Baglanti *db)
 {
-    Oturum *o = musteriOturumu(db);
+    Oturum *o = demoMusteriOturumu(db);
     o->ayarlar().AylikBorcGoster = true;
     auto *sayfa = oturumla(new FinansSayfasi(*o), o);
     sayfa->resize(1280, 720);
@@ -83,14 +52,14 @@ QWidget *finans(Baglanti *db)
 
 QWidget *sifre(Baglanti *db)
 {
-    Oturum *o = musteriOturumu(db);
+    Oturum *o = demoMusteriOturumu(db);
     return oturumla(new TfrmNetsisSifre(*o), o);
 }
 
 // The latest sales invoice of C0001 with its lines, on the page asked for.
 QWidget *faturaDetay(Baglanti *db, int sayfaNo)
 {
-    Oturum *o = musteriOturumu(db);
+    Oturum *o = demoMusteriOturumu(db);
     auto *detay = oturumla(new TFrmFaturaDetay(*o), o);
     if (db && db->acikMi()) {
         Sorgu q(o->dbSirket(), "SELECT FATIRS_NO, TARIH FROM TBLFATUIRS WHERE CARI_KODU = 'C0001' AND FTIRSIP = '1'"
@@ -113,7 +82,7 @@ QWidget *raporSahnesi(Baglanti *db, FinansRaporu tur)
 {
     if (!db || !db->acikMi())
         return new QLabel(QStringLiteral("Veritabanı yok"));
-    Oturum *o = musteriOturumu(db);
+    Oturum *o = demoMusteriOturumu(db);
     std::optional<rapor::Veri> veri;
     const auto yakala = [&veri](FinansRaporu, const rapor::Veri &v) { veri = v; };
     if (tur == FinansRaporu::Yaslandirma) {

@@ -1,5 +1,6 @@
 #include "Sahneler.h"
 
+#include "DemoMusteri.h"
 #include "Gezinti.h"
 #include "YerelSunucu.h"
 #include "data/Baglanti.h"
@@ -25,35 +26,15 @@ namespace {
 QWidget *sanalPos(Baglanti *db)
 {
     const bool acik = db && db->acikMi();
-    auto *o = acik ? new Oturum(db->ayarlar()) : new Oturum(BaglantiAyarlari{});
-    TProgramUser &u = o->kullanici();
-    u.CariKodu = QStringLiteral("C0001");
-    u.KullaniciKodu = QStringLiteral("C0001");
-    u.TerninalNo = 1;
+    Oturum *o = demoMusteriOturumu(db);
     auto *sayfa = new SanalPosSayfasi(*o);
     QObject::connect(sayfa, &QObject::destroyed, [o] { delete o; });
     sayfa->resize(1280, 720);
     if (!acik)
         return sayfa;
-    o->dbSirket().ac();
-    // The customer's own login, as the payment request asks the session who calls.
-    Sorgu giris(o->dbSirket(), "INSERT INTO tb_oturum (kullanici_kodu, is_plasiyer, cari_kodu, terminal_no)"
-                               " VALUES ('C0001', :P, 'C0001', 1)");
-    giris.bagla("P", false);
-    giris.calistir();
-    Sorgu no(o->dbSirket(), "SELECT MAX(oturum_id) FROM tb_oturum");
-    no.ac();
-    o->dbSirket().setOturumNo(no.deger(0).toLongLong());
 
     // The repository's demo payment application on a loopback port of the tour's own.
-    static YerelSunucu *sunucu = [] {
-        auto *s = new YerelSunucu([](quint16 port) {
-            return QStringList{QStringLiteral(DORVEX_ODEME_SUNUCUSU), QString::number(port)};
-        });
-        qAddPostRoutine([] { delete sunucu; });
-        return s;
-    }();
-    o->ayarlar().SanalPosUrl = sunucu->adres();
+    o->ayarlar().SanalPosUrl = demoSayfaSunucusu().adres();
     sayfa->show();
     sayfa->sekmeler()->setCurrentWidget(sayfa->sekmeler()->findChild<QWidget *>(QStringLiteral("tabPos")));
     yuklenmesiniBekle(sayfa->web());
