@@ -10,6 +10,7 @@
 // line, optionally a tab and the stock code the query should find): the first-screen
 // benchmark then runs those, prints the median, the 95th percentile and the slowest, and for
 // each query with an expected product its rank in the first screen.
+#include "AramaSorgulari.h"
 #include "BenchOrtami.h"
 
 #include "appdb/MetinKatlama.h"
@@ -35,14 +36,8 @@
 namespace {
 
 constexpr int sorguSayisi = 240;
+constexpr int karisikSorguSayisi = 440;
 const char *const musteri = "C0001"; // a customer with a discount condition
-
-struct Arama
-{
-    QString tur; // the kind of query, for the per-kind figures
-    QString metin;
-    QString beklenen; // the stock code the query should find (query files only)
-};
 
 // The queries of DORVEX_BENCH_ARAMA_DOSYASI; empty with no file named. Lines without text
 // are skipped.
@@ -82,13 +77,17 @@ struct AramaOrtami
     QString hata;
     std::unique_ptr<Baglanti> baglanti;
     QList<Arama> aramalar;
+    QList<Arama> karisik; // karisikAramalar: the kinds counter staff type beside those above
     QString genisKelime; // a word of about 100,000 products
     qint64 genisSayi = 0;
-    // Per block size: the milliseconds of every query, filled as the repetitions run.
-    std::map<int, QList<double>> sureler;
-    // Per block size: the expected product's rank of every query (0 not in the first screen,
-    // -1 no product expected).
-    std::map<int, QList<int>> siralar;
+    // Per benchmark: the milliseconds of every query, filled as the repetitions run, and the
+    // expected product's rank (0 not in the first screen, -1 no product expected).
+    struct Olcum
+    {
+        QList<double> sureler;
+        QList<int> siralar;
+    };
+    std::map<QString, Olcum> olcumler;
     QList<double> likeSureleri, limitSureleri;
 };
 
@@ -224,6 +223,14 @@ AramaOrtami &ortam(Motor motor)
         }
         if (!qEnvironmentVariable("DORVEX_BENCH_ARAMA_DOSYASI").isEmpty())
             o.aramalar = dosyadakiAramalar(&o.hata);
+        try {
+            o.karisik = karisikAramalar(*o.baglanti, karisikSorguSayisi);
+        } catch (const std::exception &e) {
+            o.hata = QString::fromUtf8(e.what());
+        }
+        // The mixed list as a query file, to rerun or edit as one's own.
+        if (const QString yaz = qEnvironmentVariable("DORVEX_BENCH_ARAMA_YAZ"); !yaz.isEmpty() && !aramalariYaz(o.karisik, yaz))
+            o.hata = QStringLiteral("cannot write %1").arg(yaz);
     });
 }
 
@@ -307,15 +314,18 @@ double ortanca(QList<double> v)
 
 // The first screen of a quick search, from "Bul" to the rows in the grid's model: one query
 // of the list per repetition, so the aggregates are over the queries.
-void ilkBlok(benchmark::State &durum, Motor motor, int blok)
+void ilkBlok(benchmark::State &durum, Motor motor, int blok, bool karisik)
 {
     AramaOrtami &o = ortam(motor);
     if (!hazir(durum, o))
         return;
-    QList<double> &sureler = o.sureler[blok];
+    const QList<Arama> &aramalar = karisik ? o.karisik : o.aramalar;
+    const QString ad = QStringLiteral("%1/%2/%3").arg(karisik ? "aramaKarisik" : "aramaIlkBlok", motorAdi(motor)).arg(blok);
+    AramaOrtami::Olcum &olcum = o.olcumler[ad];
+    QList<double> &sureler = olcum.sureler;
     auto model = aramaIzgarasi(blok);
     for (auto _ : durum) {
-        const Arama &a = o.aramalar[sureler.size() % o.aramalar.size()];
+        const Arama &a = aramalar[sureler.size() % aramalar.size()];
         auto q = aramaSorgusu(*o.baglanti, a.metin);
         QElapsedTimer t;
         t.start();
@@ -335,17 +345,17 @@ void ilkBlok(benchmark::State &durum, Motor motor, int blok)
             for (int r = 0; r < model->rowCount() && yer == 0; ++r)
                 if (model->deger(r, QStringLiteral("stok_kodu")).toString().trimmed() == a.beklenen)
                     yer = r + 1;
-            o.siralar[blok] << yer;
+            olcum.siralar << yer;
         } else {
-            o.siralar[blok] << -1;
+            olcum.siralar << -1;
         }
         model->kapat();
     }
-    if (sureler.size() == o.aramalar.size()) {
+    if (sureler.size() == aramalar.size()) {
         std::map<QString, QList<double>> turler;
         for (int i = 0; i < sureler.size(); ++i)
-            turler[o.aramalar[i].tur] << sureler[i];
-        rapor() << "arama " << motorAdi(motor) << " block " << blok << ": median ms per kind:";
+            turler[aramalar[i].tur] << sureler[i];
+        rapor() << ad << ": median ms per kind:";
         for (const auto &t : turler)
             rapor() << " [" << t.first << "] " << QString::number(ortanca(t.second), 'f', 1);
         QList<int> sira(sureler.size());
@@ -353,15 +363,15 @@ void ilkBlok(benchmark::State &durum, Motor motor, int blok)
         std::sort(sira.begin(), sira.end(), [&](int a, int b) { return sureler[a] > sureler[b]; });
         rapor() << "; slowest:";
         for (int i = 0; i < qMin(8, int(sira.size())); ++i)
-            rapor() << " \"" << o.aramalar[sira[i]].metin << "\" " << QString::number(sureler[sira[i]], 'f', 1);
+            rapor() << " \"" << aramalar[sira[i]].metin << "\" " << QString::number(sureler[sira[i]], 'f', 1);
         rapor() << Qt::endl;
         QList<double> sirali = sureler;
         std::sort(sirali.begin(), sirali.end());
-        rapor() << "arama " << motorAdi(motor) << " block " << blok << ": " << sirali.size() << " queries, median "
+        rapor() << ad << ": " << sirali.size() << " queries, median "
                 << QString::number(ortanca(sureler), 'f', 1) << " ms, p95 "
                 << QString::number(sirali[qMin(int(sirali.size()) - 1, int(sirali.size() * 95 / 100))], 'f', 1)
                 << " ms, slowest " << QString::number(sirali.last(), 'f', 1) << " ms" << Qt::endl;
-        const QList<int> &yerler = o.siralar[blok];
+        const QList<int> &yerler = olcum.siralar;
         int beklenenli = 0, ilk = 0, onda = 0, ekranda = 0;
         QStringList bulunamayan;
         for (int i = 0; i < yerler.size(); ++i) {
@@ -372,15 +382,15 @@ void ilkBlok(benchmark::State &durum, Motor motor, int blok)
             onda += yerler[i] >= 1 && yerler[i] <= 10;
             ekranda += yerler[i] >= 1;
             if (yerler[i] == 0)
-                bulunamayan << QStringLiteral("\"%1\" (%2)").arg(o.aramalar[i].metin, o.aramalar[i].beklenen);
+                bulunamayan << QStringLiteral("\"%1\" (%2)").arg(aramalar[i].metin, aramalar[i].beklenen);
         }
         if (beklenenli > 0) {
-            rapor() << "arama " << motorAdi(motor) << " block " << blok << ": expected product of " << beklenenli
+            rapor() << ad << ": expected product of " << beklenenli
                     << " queries first " << ilk << ", in the first 10 " << onda << ", in the first screen " << ekranda
                     << "; not in the first screen: " << bulunamayan.join(QStringLiteral(", ")) << Qt::endl;
             for (int i = 0; i < yerler.size(); ++i)
                 if (yerler[i] > 1)
-                    rapor() << "  rank " << yerler[i] << ": \"" << o.aramalar[i].metin << "\" (" << o.aramalar[i].beklenen
+                    rapor() << "  rank " << yerler[i] << ": \"" << aramalar[i].metin << "\" (" << aramalar[i].beklenen
                             << ")" << Qt::endl;
         }
     }
@@ -408,7 +418,8 @@ void likeTarama(benchmark::State &durum, Motor motor)
         durum.SetIterationTime(ms / 1000.0);
         o.likeSureleri << ms;
     }
-    const QList<double> &bizim = o.sureler[IzgaraModeli::VarsayilanBlokBoyu];
+    const QList<double> &bizim =
+        o.olcumler[QStringLiteral("aramaIlkBlok/%1/%2").arg(motorAdi(motor)).arg(IzgaraModeli::VarsayilanBlokBoyu)].sureler;
     if (o.likeSureleri.size() == o.aramalar.size() && !bizim.isEmpty())
         rapor() << "arama " << motorAdi(motor) << ": LIKE scan median " << ortanca(o.likeSureleri) << " ms, search median "
                 << ortanca(bizim) << " ms, ratio " << ortanca(o.likeSureleri) / qMax(0.001, ortanca(bizim)) << Qt::endl;
@@ -531,8 +542,10 @@ const bool kayitli = [] {
         const QString ek = QLatin1Char('/') + motorAdi(motor);
         for (const int blok : {IzgaraModeli::VarsayilanBlokBoyu, 64})
             tekTekOlc(benchmark::RegisterBenchmark(QStringLiteral("aramaIlkBlok%1/%2").arg(ek).arg(blok).toStdString().c_str(),
-                                                   ilkBlok, motor, blok),
+                                                   ilkBlok, motor, blok, false),
                       sorgular, true);
+        tekTekOlc(benchmark::RegisterBenchmark(("aramaKarisik" + ek + "/64").toStdString().c_str(), ilkBlok, motor, 64, true),
+                  karisikSorguSayisi, true);
         tekTekOlc(benchmark::RegisterBenchmark(("aramaLimitli" + ek).toStdString().c_str(), limitli, motor), sorgular,
                   true);
         tekTekOlc(benchmark::RegisterBenchmark(("aramaLikeTarama" + ek).toStdString().c_str(), likeTarama, motor),

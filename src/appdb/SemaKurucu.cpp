@@ -5,6 +5,7 @@
 #include "appdb/sema/Tablolar.h"
 #include "data/Baglanti.h"
 #include "data/IfadeCalistirici.h"
+#include "data/MotorLehcesi.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -242,6 +243,19 @@ void surum7Uygulama(SemaIslemi &islem)
         islem.calistir(VeritabaniIslevleri::yaslandirmaToplamiTanimi());
 }
 
+// Version 8: the manufacturer part of the code key, in order, so that a search finds a
+// manufacturer code typed exactly, and walks those starting with the text, without gathering
+// every code that merely holds it.
+void surum8Erp(SemaIslemi &)
+{
+}
+
+void surum8Uygulama(SemaIslemi &islem)
+{
+    islem.calistir(QStringLiteral("CREATE INDEX ix_stoksabit_uretici_anahtar ON TB_STOKSABIT (%1, STOK_KODU)")
+                       .arg(MotorLehcesi::icin(islem.motor()).ikinciParca(QStringLiteral("KOD_ANAHTARI"))));
+}
+
 // The steps in version order. A later version appends a step; a step is never changed once
 // released, since databases out there already carry it.
 const QList<SemaAdimi> &adimlar()
@@ -255,6 +269,7 @@ const QList<SemaAdimi> &adimlar()
         {6, QStringLiteral("Sipariş istek anahtarı; ödeme isteğinin sepet imzası ve satırları"), surum6Erp,
          surum6Uygulama},
         {7, QStringLiteral("Yaşlandırma toplamı: borçlar vade sırasıyla kapanır"), surum7Erp, surum7Uygulama},
+        {8, QStringLiteral("Arama: üretici kodunun sıralı anahtarı"), surum8Erp, surum8Uygulama},
     };
     return liste;
 }

@@ -12,6 +12,10 @@ public:
     {
         return QStringLiteral("qf_Icerir(%1, %2) = 1").arg(anahtar, parca);
     }
+    QString ikinciParca(const QString &kod) const override
+    {
+        return QStringLiteral("substr(%1, instr(%1, '|') + 1)").arg(kod);
+    }
     QString satirAnahtari(const QString &takmaAd, const QString &) const override
     {
         return takmaAd + QLatin1String(".rowid");
@@ -29,6 +33,10 @@ public:
     QString icerir(const QString &anahtar, const QString &parca) const override
     {
         return QStringLiteral("CHARINDEX(%1, %2) > 0").arg(parca, anahtar);
+    }
+    QString ikinciParca(const QString &kod) const override
+    {
+        return QStringLiteral("substr(%1, strpos(%1, '|') + 1)").arg(kod);
     }
     QString satirAnahtari(const QString &takmaAd, const QString &anahtarKolonu) const override
     {

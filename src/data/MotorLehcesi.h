@@ -39,6 +39,11 @@ public:
     // PostgreSQL, whose own check costs little.
     virtual QString icerir(const QString &anahtar, const QString &parca) const = 0;
 
+    // What follows the first '|' of the text kod: the manufacturer part of a product's
+    // KOD_ANAHTARI ("BSH0986039488|0986039488"). Written the same way in the index on it and
+    // in the statements that read that index, so that the engine recognises one in the other.
+    virtual QString ikinciParca(const QString &kod) const = 0;
+
     // The key a text index hands back for a row of the table aliased takmaAd whose primary
     // key is the column anahtarKolonu: SQLite's rowid (what an FTS5 table stores), the
     // primary key itself on PostgreSQL.

@@ -52,6 +52,9 @@ protected:
             {"AB-ZX100", "O'Ring Takımı", "A.B/ZX-100", 0},
             {"QQ-7", "Kayış Gergi Rulmanı", "QQ 7", grup},
             {"QQ-8", "Kayış Gergi Bilyası", "QQ 8", grup},
+            // Manufacturer codes starting alike, whose order is not their stock codes' order.
+            {"KK-5", "Conta Takımı", "ZX 1003 B", 0},
+            {"MM-2", "Conta Takımı", "ZX 1003 A", 0},
         };
         for (const auto &u : urunler)
             calistir("INSERT INTO TB_STOKSABIT (STOK_KODU, STOK_ADI, URETICI_KODU, MARKA, MUADILID, KOD_1)"
@@ -59,6 +62,7 @@ protected:
                      {{"K", QString::fromUtf8(u.kod)}, {"A", QString::fromUtf8(u.ad)}, {"U", QString::fromUtf8(u.uretici)},
                       {"M", u.muadil}});
         calistir("INSERT INTO tb_stokoem (STOK_KODU, OEM_NO, MARKA) VALUES ('QQ-7', '77 01-476.999', 'RENAULT')");
+        calistir("INSERT INTO tb_stokoem (STOK_KODU, OEM_NO, MARKA) VALUES ('AB-ZX100', 'ZX1003-9', 'RENAULT')");
         urunleriOku();
     }
 
@@ -154,16 +158,17 @@ protected:
             return false;
         };
         // The manufacturer code or an OEM number is the code, or starts with it.
-        auto digerKod = [&](const Urun &u, bool tamMi) {
-            if (kod.size() < 3)
-                return false;
+        auto ureticiKod = [&](const Urun &u, bool tamMi) {
             const QString uretici = u.kodlar.section(u'|', 1);
-            if (tamMi ? uretici == kod : uretici.startsWith(kod))
-                return true;
-            return std::any_of(u.oemler.begin(), u.oemler.end(),
-                               [&](const QString &o) { return tamMi ? o == kod : o.startsWith(kod); });
+            return kod.size() >= 3 && (tamMi ? uretici == kod : uretici.startsWith(kod));
         };
-        QList<const Urun *> tam, bas, digerBas, diger;
+        auto oemKod = [&](const Urun &u, bool tamMi) {
+            return kod.size() >= 3 && std::any_of(u.oemler.begin(), u.oemler.end(), [&](const QString &o) {
+                       return tamMi ? o == kod : o.startsWith(kod);
+                   });
+        };
+        auto digerKod = [&](const Urun &u, bool tamMi) { return ureticiKod(u, tamMi) || oemKod(u, tamMi); };
+        QList<const Urun *> tam, bas, ureticiBas, oemBas, diger;
         for (const Urun &u : m_urunler) {
             if (!u.aktif || (filtre && !filtre(u)))
                 continue;
@@ -179,8 +184,12 @@ protected:
                 bas << &u;
                 continue;
             }
-            if (!kod.isEmpty() && digerKod(u, false)) {
-                digerBas << &u;
+            if (!kod.isEmpty() && ureticiKod(u, false)) {
+                ureticiBas << &u;
+                continue;
+            }
+            if (!kod.isEmpty() && oemKod(u, false)) {
+                oemBas << &u;
                 continue;
             }
             bool hepsi = !kelimeler.isEmpty() || !kisalar.isEmpty();
@@ -196,10 +205,13 @@ protected:
         auto anahtarla = [](const Urun *a, const Urun *b) { return a->kodlar < b->kodlar; };
         std::sort(tam.begin(), tam.end(), anahtarla);
         std::sort(bas.begin(), bas.end(), anahtarla);
-        std::sort(digerBas.begin(), digerBas.end(), anahtarla);
+        std::sort(ureticiBas.begin(), ureticiBas.end(), [](const Urun *a, const Urun *b) {
+            return std::pair(a->kodlar.section(u'|', 1), a->kod) < std::pair(b->kodlar.section(u'|', 1), b->kod);
+        });
+        std::sort(oemBas.begin(), oemBas.end(), anahtarla);
         std::sort(diger.begin(), diger.end(), [](const Urun *a, const Urun *b) { return a->kod < b->kod; });
         QStringList sonuc;
-        for (const auto *liste : {&tam, &bas, &digerBas, &diger})
+        for (const auto *liste : {&tam, &bas, &ureticiBas, &oemBas, &diger})
             for (const Urun *u : *liste)
                 sonuc << u->kod;
         return sonuc;
@@ -309,6 +321,9 @@ TEST_P(ListeProsedurleriTest, QuickSearchFindsEveryMatchInRankOrder)
         {"008186", {"FEB-008186", "VAL-008186"}, {"MEY-0089008186"}},
         {"7701 476999", {"QQ-7"}, {}},
         {"zx 100", {"ZX-100", "ZX-1001", "ZX-1002"}, {"AB-ZX100"}},
+        // Manufacturer codes starting with the text in their own order, then OEM numbers.
+        {"zx1003", {"MM-2", "KK-5", "AB-ZX100"}, {}},
+        {"ZX 1003 A", {"MM-2"}, {}},
     };
     for (const int siniri : {0, 1}) {
         listeToplamaSiniriAyarla(siniri);

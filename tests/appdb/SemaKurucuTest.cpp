@@ -115,7 +115,8 @@ TEST_P(SemaKurucuTest, BirinciSurumdekiVeritabaniYeniKurulumlaAyniSemayaYukselti
     SemaKurucu::kur(baglanti());
     const QStringList guncel = semaGoruntusu();
     // The database as version 1 left it: no session view, no ordering indexes, no product-card
-    // discount limit or warning, no order request key or payment lines, version 1 in both parts.
+    // discount limit or warning, no order request key or payment lines, no index of the
+    // manufacturer codes, version 1 in both parts.
     const QString uygulama = motor() == Motor::SQLite ? QStringLiteral("main") : QStringLiteral("public");
     for (const QString &sema : {uygulama, QStringLiteral("netsis")})
         Sorgu(baglanti(), QStringLiteral("DELETE FROM %1.tb_sema_surumu WHERE SURUM > 1").arg(sema)).calistir();
@@ -130,6 +131,7 @@ TEST_P(SemaKurucuTest, BirinciSurumdekiVeritabaniYeniKurulumlaAyniSemayaYukselti
     Sorgu(baglanti(), QStringLiteral("ALTER TABLE tb_siparis DROP COLUMN %1").arg(kayit.istekAnahtari.ad)).calistir();
     Sorgu(baglanti(), QStringLiteral("ALTER TABLE tb_snlps_odeme DROP COLUMN %1").arg(kayit.sepetImzasi.ad)).calistir();
     Sorgu(baglanti(), QStringLiteral("DROP TABLE %1").arg(kayit.odemeSatirlari.ad)).calistir();
+    Sorgu(baglanti(), QStringLiteral("DROP INDEX ix_stoksabit_uretici_anahtar")).calistir();
     ASSERT_EQ(SemaKurucu::uygulamaSurumu(baglanti()), 1);
     ASSERT_EQ(SemaKurucu::erpSurumu(baglanti()), 1);
 

@@ -21,10 +21,12 @@
 
 // How a search is answered fast on a million products.
 //
-// The rows come out in three ranks: the code typed exactly, codes starting with the text,
-// then every other match by code. Each rank is one member of a UNION ALL that the engine
-// runs lazily, member after member, each in its own order; the figures of a row (prices,
-// stock, icons) are worked out row by row as the grid reads it. So the first screen costs
+// The rows come out in ranks: the code typed exactly (stock, manufacturer or OEM code), stock
+// codes starting with the text, manufacturer codes starting with it (in their own order,
+// along their index), OEM numbers starting with it, then every other match by code. Each
+// rank is one member of a UNION ALL that the engine runs lazily, member after member, each
+// in its own order; the figures of a row (prices, stock, icons) are worked out row by row as
+// the grid reads it. So the first screen costs
 // the first screen's worth of work, wherever it can be found fast.
 //
 // The last rank is the hard one. A text index (FTS5 trigram on SQLite, pg_trgm on
@@ -48,8 +50,11 @@
 namespace {
 
 // Up to this many candidates, gathering them from the text index and sorting them is the
-// quicker way to the first rows; beyond it, the scan in code order.
-constexpr int varsayilanToplamaSiniri = 15000;
+// quicker way to the first rows; beyond it, the scan in code order. Measured on a million
+// products: a gathered candidate costs about ten times a scanned row, and the scan needs
+// a screen's worth of matches, so the two meet at a few thousand; the counting that decides
+// also stops here.
+constexpr int varsayilanToplamaSiniri = 3000;
 std::atomic<int> toplamaSiniri{varsayilanToplamaSiniri};
 // Trigram indexes need three characters; a shorter word would match nearly everything.
 constexpr int enKisaKelime = 3;
@@ -73,6 +78,18 @@ QString ayraclarsiz(const QString &metin)
         if (!c.isSpace() && c != u'-' && c != u'.' && c != u'/')
             s.append(c);
     return s;
+}
+
+// The smallest text above every text that starts with s, or empty when there is none
+// simple to give.
+QString ustSinir(const QString &s)
+{
+    if (s.isEmpty())
+        return {};
+    const QChar son = s.back();
+    if (son.isSurrogate() || son.unicode() == 0xFFFF)
+        return {};
+    return s.left(s.size() - 1) + QChar(son.unicode() + 1);
 }
 
 int karakterSayisi(const QString &s)
@@ -485,7 +502,7 @@ public:
             // that code, and a manufacturer code holding it is in the codes.
             const Kelime *tek = m_kelimeler.size() == 1 && m_kelimeler.first().kod == m_kod ? &m_kelimeler.first() : nullptr;
             const bool koddaYok = m_kodYolu ? m_kodda == 0 : tek && (tek->dogrudan == 0 || tek->kodda == 0);
-            m_ureticide = koddaYok ? 0 : m_indeks->kodSay(ureticiOneki());
+            m_ureticide = !koddaYok && ureticiKoduBasliyorMu();
             m_oemOnek = m_kodYolu ? m_oemde : tek ? tek->oemde : m_indeks->oemSay(m_kod);
         }
     }
@@ -501,18 +518,17 @@ public:
     }
     bool toplanir() const { return m_toplanir; }
 
-    // Whether a manufacturer code or an OEM number may hold the text as a whole code.
-    bool digerKodlardaVar() const { return m_ureticide + m_oemOnek > 0; }
+    // Whether a manufacturer code or an OEM number may start with the text.
+    bool digerKodlardaVar() const { return m_ureticide || m_oemOnek > 0; }
+    bool ureticideVar() const { return m_ureticide; }
+    bool oemdeVar() const { return m_oemOnek > 0; }
 
     // The manufacturer code or an OEM number of the product a is the text exactly.
     QString digerKodTam(const QString &a)
     {
         QStringList yollar;
-        if (m_ureticide > 0)
-            yollar << QStringLiteral("RIGHT(%1.KOD_ANAHTARI, %2) = %3")
-                          .arg(a)
-                          .arg(karakterSayisi(m_kod) + 1)
-                          .arg(m_d.ekle(QStringLiteral("ARAMA_KOD"), ureticiOneki()));
+        if (m_ureticide)
+            yollar << QStringLiteral("%1 = %2").arg(ureticiKodu(a), m_d.ekle(QStringLiteral("ARAMA_KOD"), m_kod));
         if (m_oemOnek > 0)
             yollar << m_l.varMi(QStringLiteral("SELECT 1 FROM tb_stokoem o WHERE o.STOK_KODU = %1.STOK_KODU"
                                                " AND o.OEM_ANAHTARI = %2")
@@ -520,41 +536,70 @@ public:
         return yollar.isEmpty() ? QStringLiteral("1 = 0") : QStringLiteral("(%1)").arg(yollar.join(QStringLiteral(" OR ")));
     }
 
+    // The manufacturer code of the product a starts with the text.
+    QString ureticiBasliyor(const QString &a)
+    {
+        if (!m_ureticide)
+            return QStringLiteral("1 = 0");
+        return QStringLiteral("LEFT(%1, %2) = %3")
+            .arg(ureticiKodu(a))
+            .arg(karakterSayisi(m_kod))
+            .arg(m_d.ekle(QStringLiteral("ARAMA_KOD"), m_kod));
+    }
+
+    // An OEM number of the product a starts with the text.
+    QString oemBasliyor(const QString &a)
+    {
+        if (m_oemOnek <= 0)
+            return QStringLiteral("1 = 0");
+        return m_l.varMi(QStringLiteral("SELECT 1 FROM tb_stokoem o WHERE o.STOK_KODU = %1.STOK_KODU"
+                                        " AND LEFT(o.OEM_ANAHTARI, %2) = %3")
+                             .arg(a)
+                             .arg(karakterSayisi(m_kod))
+                             .arg(m_d.ekle(QStringLiteral("ARAMA_KOD"), m_kod)));
+    }
+
     // The manufacturer code or an OEM number of the product a starts with the text.
     QString digerKodBasliyor(const QString &a)
     {
         QStringList yollar;
-        if (m_ureticide > 0)
-            yollar << m_l.icerir(a + QLatin1String(".KOD_ANAHTARI"), m_d.ekle(QStringLiteral("ARAMA_KOD"), ureticiOneki()));
+        if (m_ureticide)
+            yollar << ureticiBasliyor(a);
         if (m_oemOnek > 0)
-            yollar << m_l.varMi(QStringLiteral("SELECT 1 FROM tb_stokoem o WHERE o.STOK_KODU = %1.STOK_KODU"
-                                               " AND LEFT(o.OEM_ANAHTARI, %2) = %3")
-                                    .arg(a)
-                                    .arg(karakterSayisi(m_kod))
-                                    .arg(m_d.ekle(QStringLiteral("ARAMA_KOD"), m_kod)));
+            yollar << oemBasliyor(a);
         return yollar.isEmpty() ? QStringLiteral("1 = 0") : QStringLiteral("(%1)").arg(yollar.join(QStringLiteral(" OR ")));
     }
 
-    // The keys of the products whose manufacturer code or OEM number holds the text (a
-    // superset of digerKodBasliyor), from the text indexes.
-    QString digerKodAdaylari() const
+    // The conditions that walk the manufacturer codes starting with the text along their
+    // index (ix_stoksabit_uretici_anahtar), in that order, on the products a.
+    QStringList ureticiAraligi(const QString &a)
     {
-        QStringList kumeler;
-        if (m_ureticide > 0)
-            kumeler << m_indeks->kodKumesi({ureticiOneki()});
-        if (m_oemOnek > 0)
-            kumeler << m_indeks->oemKumesi({m_kod});
-        return kumeler.join(QStringLiteral(" UNION "));
+        QStringList kosullar{QStringLiteral("%1 >= %2").arg(ureticiKodu(a), m_d.ekle(QStringLiteral("ARAMA_KOD"), m_kod)),
+                             ureticiBasliyor(a)};
+        if (const QString ust = ustSinir(m_kod); !ust.isEmpty())
+            kosullar << QStringLiteral("%1 < %2").arg(ureticiKodu(a), m_d.ekle(QStringLiteral("ARAMA_KOD"), ust));
+        return kosullar;
     }
+
+    // The manufacturer part of the code key of the products a, as its index holds it.
+    QString ureticiKodu(const QString &a) const { return m_l.ikinciParca(a + QLatin1String(".KOD_ANAHTARI")); }
+
+    // The products whose OEM numbers hold the text (a superset of those starting with it),
+    // from the text index.
+    QString oemAdaylari() const { return m_indeks->oemKumesi({m_kod}); }
 
     // The keys of the products whose stock code is the text exactly, or whose other codes
     // may be: the candidates of the first rank.
-    QString tamAdaylari(const QString &tam, const QString &tamUst) const
+    QString tamAdaylari(const QString &tam, const QString &tamUst)
     {
+        const QString anahtar = m_l.satirAnahtari(QStringLiteral("t"), QStringLiteral("STOK_KODU"));
         QString kume = QStringLiteral("SELECT %1 FROM TB_STOKSABIT t WHERE t.KOD_ANAHTARI >= %2 AND t.KOD_ANAHTARI < %3")
-                           .arg(m_l.satirAnahtari(QStringLiteral("t"), QStringLiteral("STOK_KODU")), tam, tamUst);
-        if (digerKodlardaVar())
-            kume += QStringLiteral(" UNION ") + digerKodAdaylari();
+                           .arg(anahtar, tam, tamUst);
+        if (m_ureticide)
+            kume += QStringLiteral(" UNION SELECT %1 FROM TB_STOKSABIT t WHERE %2 = %3")
+                        .arg(anahtar, ureticiKodu(QStringLiteral("t")), m_d.ekle(QStringLiteral("ARAMA_KOD"), m_kod));
+        if (m_oemOnek > 0)
+            kume += QStringLiteral(" UNION ") + oemAdaylari();
         return kume;
     }
 
@@ -696,8 +741,20 @@ private:
         return yollar.join(QStringLiteral(" OR "));
     }
 
-    // The manufacturer code's part of KOD_ANAHTARI starts with the text.
-    QString ureticiOneki() const { return QLatin1Char('|') + m_kod; }
+    // Whether some manufacturer code starts with the text: one probe of its index.
+    bool ureticiKoduBasliyorMu()
+    {
+        Degerler d;
+        QStringList kosullar{QStringLiteral("%1 >= :URETICI_KOD").arg(ureticiKodu(QStringLiteral("u"))),
+                             QStringLiteral("LEFT(%1, %2) = :URETICI_KOD").arg(ureticiKodu(QStringLiteral("u"))).arg(karakterSayisi(m_kod))};
+        QVariantMap p{{QStringLiteral("URETICI_KOD"), m_kod}};
+        if (const QString ust = ustSinir(m_kod); !ust.isEmpty()) {
+            kosullar << QStringLiteral("%1 < :URETICI_UST").arg(ureticiKodu(QStringLiteral("u")));
+            p.insert(QStringLiteral("URETICI_UST"), ust);
+        }
+        QSqlQuery q = m_b.calistir(QStringLiteral("SELECT 1 FROM TB_STOKSABIT u WHERE %1 LIMIT 1").arg(kosullar.join(QStringLiteral(" AND "))), p);
+        return q.next();
+    }
 
     QString kodKosulu(const QString &a, const QString &kod, int kodda, int oemde)
     {
@@ -729,9 +786,10 @@ private:
     bool m_kelimelerBos = false;
     bool m_kodYolu = false; // the text is a code typed with separators
     int m_kodda = 0, m_oemde = 0;
-    // Manufacturer codes starting with the text and OEM numbers holding it (counted as the
-    // index counts; exact at zero).
-    int m_ureticide = 0, m_oemOnek = 0;
+    // Whether a manufacturer code starts with the text; OEM numbers holding it (counted as
+    // the index counts; exact at zero).
+    bool m_ureticide = false;
+    int m_oemOnek = 0;
     QList<const Kelime *> m_surucu; // the words the candidates are gathered from
     long long m_surucuTahmini = 0;
     bool m_toplanir = false;
@@ -776,18 +834,6 @@ QString stokDurumKodu(const QString &deger)
     return kodlar.value(d, d);
 }
 
-// The smallest text above every text that starts with s, or empty when there is none
-// simple to give.
-QString ustSinir(const QString &s)
-{
-    if (s.isEmpty())
-        return {};
-    const QChar son = s.back();
-    if (son.isSurrogate() || son.unicode() == 0xFFFF)
-        return {};
-    return s.left(s.size() - 1) + QChar(son.unicode() + 1);
-}
-
 // The product card columns every rank member gives, in this order.
 const char *const urunKolonlari[] = {"STOK_KODU",   "STOK_ADI",   "URETICI_KODU", "MARKA",     "SATIS_FIAT1",
                                      "KDV_ORANI",   "MUADILID",   "OLCU_BR1",     "BR1_PAYDA", "BR2_PAYDA",
@@ -820,10 +866,11 @@ QStringList stokTasinanlari()
 // The ranks of a search's rows (SIRA), in their order.
 namespace Rank {
 enum : int {
-    Tam = 1,              // a code typed exactly: the stock code, the manufacturer code, an OEM number
-    KodBasliyor = 2,      // stock codes starting with the text
-    DigerKodBasliyor = 3, // manufacturer codes and OEM numbers starting with it
-    Diger = 4,            // every other match, by stock code
+    Tam = 1,             // a code typed exactly: the stock code, the manufacturer code, an OEM number
+    KodBasliyor = 2,     // stock codes starting with the text
+    UreticiBasliyor = 3, // manufacturer codes starting with it, in their order
+    OemBasliyor = 4,     // OEM numbers starting with it
+    Diger = 5,           // every other match, by stock code
 };
 }
 
@@ -1202,14 +1249,24 @@ private:
                 ikinci << QStringLiteral("s.KOD_ANAHTARI < %1").arg(m_d.ekle(QStringLiteral("LISTE_KOD"), ust));
             uyeler << uye(Rank::Tam, QStringLiteral("s.KOD_ANAHTARI"), QStringLiteral("TB_STOKSABIT s"), birinci + m_filtreler)
                    << uye(Rank::KodBasliyor, QStringLiteral("s.KOD_ANAHTARI"), QStringLiteral("TB_STOKSABIT s"), ikinci + m_filtreler);
-            if (digerleri) {
-                const QStringList ucuncu{QStringLiteral("%1 IN (%2)").arg(anahtar, arama.digerKodAdaylari()),
-                                         arama.digerKodBasliyor(QStringLiteral("s")),
-                                         QStringLiteral("NOT (%1)").arg(basliyor),
-                                         QStringLiteral("NOT %1").arg(arama.digerKodTam(QStringLiteral("s")))};
-                uyeler << uye(Rank::DigerKodBasliyor, QStringLiteral("s.KOD_ANAHTARI"), QStringLiteral("TB_STOKSABIT s"), ucuncu + m_filtreler);
+            // A manufacturer code starting with the text is read along the index of those
+            // codes, so a short text shared by a hundred thousand codes costs a screen, not a
+            // sort of them all.
+            if (arama.ureticideVar())
+                uyeler << uye(Rank::UreticiBasliyor, arama.ureticiKodu(QStringLiteral("s")), QStringLiteral("TB_STOKSABIT s"),
+                              arama.ureticiAraligi(QStringLiteral("s"))
+                                  + QStringList{QStringLiteral("NOT (%1)").arg(basliyor),
+                                                QStringLiteral("NOT %1").arg(arama.digerKodTam(QStringLiteral("s")))}
+                                  + m_filtreler);
+            if (arama.oemdeVar())
+                uyeler << uye(Rank::OemBasliyor, QStringLiteral("s.KOD_ANAHTARI"), QStringLiteral("TB_STOKSABIT s"),
+                              QStringList{QStringLiteral("%1 IN (%2)").arg(anahtar, arama.oemAdaylari()),
+                                          arama.oemBasliyor(QStringLiteral("s")), QStringLiteral("NOT (%1)").arg(basliyor),
+                                          QStringLiteral("NOT %1").arg(arama.digerKodTam(QStringLiteral("s"))),
+                                          QStringLiteral("NOT (%1)").arg(arama.ureticiBasliyor(QStringLiteral("s")))}
+                                  + m_filtreler);
+            if (digerleri)
                 sonKosullar.prepend(QStringLiteral("NOT %1").arg(arama.digerKodBasliyor(QStringLiteral("s"))));
-            }
             sonKosullar.prepend(QStringLiteral("NOT (%1)").arg(basliyor));
         }
         if (!arama.sonSiraVar())
