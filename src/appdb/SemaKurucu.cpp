@@ -1,5 +1,6 @@
 #include "appdb/SemaKurucu.h"
 
+#include "appdb/AramaSozlugu.h"
 #include "appdb/VeritabaniIslevleri.h"
 #include "appdb/sema/DdlUretici.h"
 #include "appdb/sema/Tablolar.h"
@@ -256,6 +257,17 @@ void surum8Uygulama(SemaIslemi &islem)
                        .arg(MotorLehcesi::icin(islem.motor()).ikinciParca(QStringLiteral("KOD_ANAHTARI"))));
 }
 
+// Version 9: the vocabulary of the product names for the search's typo correction, kept by
+// triggers and filled for the products already there.
+void surum9Erp(SemaIslemi &)
+{
+}
+
+void surum9Uygulama(SemaIslemi &islem)
+{
+    islem.calistir(AramaSozlugu::kurulum(islem.motor()));
+}
+
 // The steps in version order. A later version appends a step; a step is never changed once
 // released, since databases out there already carry it.
 const QList<SemaAdimi> &adimlar()
@@ -270,6 +282,7 @@ const QList<SemaAdimi> &adimlar()
          surum6Uygulama},
         {7, QStringLiteral("Yaşlandırma toplamı: borçlar vade sırasıyla kapanır"), surum7Erp, surum7Uygulama},
         {8, QStringLiteral("Arama: üretici kodunun sıralı anahtarı"), surum8Erp, surum8Uygulama},
+        {9, QStringLiteral("Arama sözlüğü: ürün adlarının kelimeleri (yazım düzeltmesi)"), surum9Erp, surum9Uygulama},
     };
     return liste;
 }

@@ -2,6 +2,7 @@
 
 #include "appdb/SemaKurucu.h"
 #include "appdb/VeritabaniIslevleri.h"
+#include "appdb/prosedurler/AramaDuzeltmeProsedurleri.h"
 #include "appdb/prosedurler/AramaIpucuProsedurleri.h"
 #include "appdb/prosedurler/AramaListeleriProsedurleri.h"
 #include "appdb/prosedurler/CariHareketProsedurleri.h"
@@ -36,6 +37,7 @@ void UygulamaVeritabani::hazirla()
         stokProsedurleriniKaydet();
         aramaListeleriProsedurleriniKaydet();
         listeProsedurleriniKaydet();
+        aramaDuzeltmeProsedurleriniKaydet();
         aramaIpucuProsedurleriniKaydet();
         muadilProsedurleriniKaydet();
         urunDetayProsedurleriniKaydet();

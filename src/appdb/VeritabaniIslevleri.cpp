@@ -1,5 +1,6 @@
 #include "appdb/VeritabaniIslevleri.h"
 
+#include "appdb/AramaSozlugu.h"
 #include "appdb/MetinKatlama.h"
 #include "appdb/YaslandirmaKurali.h"
 #include "data/Baglanti.h"
@@ -55,6 +56,19 @@ void icerirIslevi(sqlite3_context *ctx, int, sqlite3_value **arg)
     const void *parca = sqlite3_value_text(arg[1]);
     const size_t parcaBoyu = size_t(sqlite3_value_bytes(arg[1]));
     sqlite3_result_int(ctx, memmem(metin, metinBoyu, parca, parcaBoyu) != nullptr);
+}
+
+QString metinArgumani(sqlite3_value *deger)
+{
+    if (sqlite3_value_type(deger) == SQLITE_NULL)
+        return QString();
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(deger)), sqlite3_value_bytes(deger));
+}
+
+void aramaKelimeleriIslevi(sqlite3_context *ctx, int, sqlite3_value **arg)
+{
+    const QByteArray json = AramaSozlugu::kelimelerJson(metinArgumani(arg[0]), metinArgumani(arg[1])).toUtf8();
+    sqlite3_result_text(ctx, json.constData(), int(json.size()), SQLITE_TRANSIENT);
 }
 
 // Runs a one-value query on the connection the function was called on.
@@ -140,6 +154,7 @@ void sqliteKaydet(Baglanti &baglanti)
     // The aging total depends on the clock and on TBLCAHAR: not deterministic.
     const Islev islevler[] = {{"qf_EngChange", 2, sabit, engChangeIslevi},
                               {"qf_Icerir", 2, sabit, icerirIslevi},
+                              {"qf_AramaKelimeleri", 2, sabit, aramaKelimeleriIslevi},
                               {"qf_YaslandirmaToplami", 4, SQLITE_UTF8, yaslandirmaToplamiIslevi},
                               {"qf_EBelge", 2, SQLITE_UTF8, eBelgeIslevi}};
     for (const Islev &i : islevler) {

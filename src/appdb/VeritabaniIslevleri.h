@@ -8,6 +8,9 @@ class Baglanti;
 //
 // qf_EngChange(metin, yok) → text: engChange() of the text ('' for NULL); the second
 //   argument is accepted and ignored.
+// qf_AramaKelimeleri(adi, marka) → text (SQLite only): the name words of a product as JSON
+//   pairs of the folded word and its spelling (AramaSozlugu::kelimelerJson), for the
+//   triggers that keep tb_aramasozluk; PostgreSQL has the set-returning qf_aramakelimeleri.
 // qf_YaslandirmaToplami(cariKod, bakiye, vadeGun, ustGun) → amount: the overdue part of a
 //   customer's balance by the aging rule (YaslandirmaKurali.h): the open amounts of the debts
 //   whose due date is vadeGun or more days past; ustGun > 0 counts only documents of the
@@ -16,7 +19,7 @@ class Baglanti;
 //   document (TBLEBELGE); greater than 0 when the invoice has one.
 namespace VeritabaniIslevleri {
 
-// SQLite: registers the three functions on the open connection (done by the opening hook
+// SQLite: registers the functions on the open connection (done by the opening hook
 // of UygulamaVeritabani for every connection).
 void sqliteKaydet(Baglanti &baglanti);
 

@@ -43,6 +43,8 @@ const Ifade qryLOG{"qryLOG",
                     {"AKTIFSURE", 12.0},
                     {"LOGINID", 1}}};
 
+const Ifade qryAramaDuzeltme{"qryAramaDuzeltme", "EXEC qp_AramaDuzeltme :METIN", {{"METIN", QStringLiteral("salncak")}}};
+
 // The first column of the first row of a statement about one product; invalid without a row.
 QVariant ilkDeger(Baglanti &db, const Ifade &ifade, const QVariantMap &degerler)
 {
@@ -108,6 +110,11 @@ QVariant digerSepetMiktari(Baglanti &db, const QString &stokKodu, const QString 
 QString urunNotu(Baglanti &db, const QString &stokKodu)
 {
     return ilkDeger(db, qryStokBil, {{"STOKKODU", TurkceHarfCevir(stokKodu)}}).toString();
+}
+
+QString aramaDuzeltmesi(Baglanti &db, const QString &metin)
+{
+    return ilkDeger(db, qryAramaDuzeltme, {{"METIN", metin}}).toString();
 }
 
 double dovizKuru(Baglanti &db, int dovizId)

@@ -40,6 +40,10 @@ using UrunIpucuOkumalari::tedarikciStokAciklamasi;
 // forms (TurkceHarfCevir) before the lookup; empty when the product has none.
 QString urunNotu(Baglanti &db, const QString &stokKodu);
 
+// The quick-search text with its misspelled words put right by the names of the products
+// (qp_AramaDuzeltme); empty when there is nothing to put right.
+QString aramaDuzeltmesi(Baglanti &db, const QString &metin);
+
 // The rate of a currency (TB_DOVIZ); 0 when the currency is unknown.
 double dovizKuru(Baglanti &db, int dovizId);
 // A rate as the exchange-rate panel shows it: "##.0000", Turkish decimal comma, so 0 reads

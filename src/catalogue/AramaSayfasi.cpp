@@ -34,6 +34,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -46,6 +47,10 @@
 #include <algorithm>
 
 namespace {
+
+// A quick search finding this many products or fewer may be a typo: its corrected text is
+// tried as well.
+constexpr qint64 duzeltmeSiniri = 2;
 
 bool sifirdanBuyuk(const QVariant &deger)
 {
@@ -109,6 +114,13 @@ AramaSayfasi::AramaSayfasi(Oturum &oturum, QWidget *parent)
     kaynak.digerSepetMiktari = [this](const QString &kod) {
         return AramaOkumalari::digerSepetMiktari(m_oturum.dbSirket(), kod, m_oturum.kullanici().CariKodu);
     };
+    m_duzeltme = new QLabel(stokListesi);
+    m_duzeltme->setObjectName("lblAramaDuzeltme");
+    m_duzeltme->setTextFormat(Qt::RichText);
+    m_duzeltme->setStyleSheet(QStringLiteral("QLabel { background: #FFF6D5; color: #5A4500; padding: 4px 8px;"
+                                             " border-bottom: 1px solid #E8D48A; }"));
+    m_duzeltme->hide();
+    liste->addWidget(m_duzeltme);
     m_izgara = new AramaIzgarasi(std::move(kaynak), stokListesi);
     liste->addWidget(m_izgara);
     m_pgcAna->addTab(stokListesi, QStringLiteral("Stok Listesi"));
@@ -400,7 +412,12 @@ void AramaSayfasi::aramaYap()
     m_acikParametreler = parametreler;
     const quint64 aramaNo = ++m_aramaNo;
     m_izgara->siralamayiSifirla();
+    m_duzeltme->hide();
     listeyiAc();
+    // The log and the history keep what the user typed, with what it found.
+    const qint64 bilinen = m_izgara->model()->bilinenSatirSayisi();
+    if (bilinen >= 0)
+        duzeltilmisAra(kriterler, bilinen);
     QTableView *gorunum = m_izgara->gorunum();
     if (m_izgara->model()->rowCount() == 0) {
         const QString mesaj = kriterler.bosSonucMesaji();
@@ -413,10 +430,40 @@ void AramaSayfasi::aramaYap()
     }
     urunNotunuYenile();
     // A result the grid has not read to the end is counted beside the window.
-    const qint64 bilinen = m_izgara->model()->bilinenSatirSayisi();
     aramayiKaydet(kriterler, bilinen >= 0 ? static_cast<int>(bilinen) : -1, parametreler, aramaNo);
     if (kriterler.muadil.isEmpty())
         m_gecmis.PushSearchHistory(TArama::kriterlerden(kriterler));
+}
+
+bool AramaSayfasi::duzeltilmisAra(const AramaKriterleri &kriterler, qint64 bulunan)
+{
+    if (bulunan > duzeltmeSiniri || kriterler.hizli.trimmed().isEmpty())
+        return false;
+    const QString duzeltme = AramaOkumalari::aramaDuzeltmesi(m_oturum.dbSirket(), kriterler.hizli);
+    if (duzeltme.trimmed().isEmpty() || duzeltme == kriterler.hizli)
+        return false;
+    AramaKriterleri duzeltilmis = kriterler;
+    duzeltilmis.hizli = duzeltme;
+    const TProgramUser &u = m_oturum.kullanici();
+    const QList<ListeParametresi> yazilan = m_acikParametreler;
+    m_acikParametreler = listeParametreleri(duzeltilmis, u.CariKodu, u.Plasiyermi);
+    listeyiAc();
+    const qint64 yeni = m_izgara->model()->bilinenSatirSayisi();
+    if (yeni >= 0 && yeni <= bulunan) {
+        // No better: the typed search stands.
+        m_acikParametreler = yazilan;
+        listeyiAc();
+        return false;
+    }
+    if (yeni < 0) {
+        // Too many to have been read: counted beside the window for the footer.
+        m_sayilanArama = m_aramaNo;
+        m_gunluk->say(m_oturum.dbSirket().ayarlar(), m_acikParametreler,
+                      [this, aramaNo = m_aramaNo](int adet) { sayildi(aramaNo, adet); });
+    }
+    m_duzeltme->setText(QStringLiteral("<b>%1</b> için sonuçlar gösteriliyor").arg(duzeltme.toHtmlEscaped()));
+    m_duzeltme->show();
+    return true;
 }
 
 void AramaSayfasi::listeyiAc()
@@ -516,6 +563,7 @@ void AramaSayfasi::aramayiKaydet(const AramaKriterleri &kriterler, int sonuc, co
 void AramaSayfasi::actTemizleExecute()
 {
     m_panel->temizle();
+    m_duzeltme->hide();
     m_izgara->model()->kapat();
     m_serit->satiriGoster(*m_izgara->model(), -1);
     emit oneGetirIstendi();

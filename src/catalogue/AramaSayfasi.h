@@ -15,6 +15,7 @@ class BaslangicSirasi;
 class Oturum;
 class PropertiesStore;
 class QAction;
+class QLabel;
 class QTabWidget;
 class UrunBilgiSeridi;
 struct AramaKriterleri;
@@ -95,6 +96,8 @@ public:
     OemSayfasi *oemSayfasi() const { return m_oem; }
     QTabWidget *icSayfalar() const { return m_pgcAna; }
     AramaGunlugu *gunluk() const { return m_gunluk; }
+    // The line above the grid naming the corrected text a search shows the products of.
+    QLabel *duzeltmeSatiri() const { return m_duzeltme; }
     const AramaGecmisi &gecmis() const { return m_gecmis; }
 
 signals:
@@ -117,6 +120,10 @@ protected:
 
 private:
     void aramaYap();
+    // A quick search that found bulunan products, few enough to be a typo: its text put
+    // right (qp_AramaDuzeltme) is searched instead when that finds more, and the line above
+    // the grid says so. Whether the corrected search is shown.
+    bool duzeltilmisAra(const AramaKriterleri &kriterler, qint64 bulunan);
     // Opens the last search's statement in the grid, in the order the grid's header asks
     // for, with the statement of its last rows for Ctrl+End.
     void listeyiAc();
@@ -145,6 +152,7 @@ private:
     AramaIzgarasi *m_izgara;
     OemSayfasi *m_oem;
     UrunBilgiSeridi *m_serit;
+    QLabel *m_duzeltme; // lblAramaDuzeltme
     QAction *m_excelAktar = nullptr;
     QAction *m_muadilKomutu = nullptr;
     QAction *m_stokHareketKomutu = nullptr; // "Stok Hareket": management only

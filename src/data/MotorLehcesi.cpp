@@ -20,6 +20,10 @@ public:
     {
         return takmaAd + QLatin1String(".rowid");
     }
+    QString metinDizisi(const QString &parametre, const QString &takmaAd) const override
+    {
+        return QStringLiteral("json_each(%1) %2").arg(parametre, takmaAd);
+    }
     QString guncellemeIcinKilitle() const override { return {}; }
     QString islemKilidi(qint64) const override { return {}; }
 };
@@ -41,6 +45,10 @@ public:
     QString satirAnahtari(const QString &takmaAd, const QString &anahtarKolonu) const override
     {
         return takmaAd + QLatin1Char('.') + anahtarKolonu;
+    }
+    QString metinDizisi(const QString &parametre, const QString &takmaAd) const override
+    {
+        return QStringLiteral("json_array_elements_text(CAST(%1 AS json)) AS %2(value)").arg(parametre, takmaAd);
     }
     QString guncellemeIcinKilitle() const override { return QStringLiteral(" FOR UPDATE"); }
     QString islemKilidi(qint64 anahtar) const override

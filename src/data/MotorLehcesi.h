@@ -49,6 +49,11 @@ public:
     // primary key itself on PostgreSQL.
     virtual QString satirAnahtari(const QString &takmaAd, const QString &anahtarKolonu) const = 0;
 
+    // The texts of a JSON array bound as one parameter (parametre, ":NAME"), as a FROM item
+    // aliased takmaAd with one column, value: a list of any length in one bound value.
+    // json_each on SQLite, json_array_elements_text on PostgreSQL.
+    virtual QString metinDizisi(const QString &parametre, const QString &takmaAd) const = 0;
+
     // Appended to a SELECT inside a transaction whose rows are to be changed next: it locks
     // them against other writers until the transaction ends. " FOR UPDATE" on PostgreSQL;
     // nothing on SQLite, where a transaction (BEGIN IMMEDIATE) holds the write lock already.

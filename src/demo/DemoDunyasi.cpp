@@ -1,5 +1,6 @@
 #include "demo/DemoDunyasi.h"
 
+#include "appdb/AramaSozlugu.h"
 #include "appdb/SemaKurucu.h"
 #include "demo/DemoBaglam.h"
 #include "demo/IndeksErteleme.h"
@@ -119,6 +120,10 @@ void DemoDunyasiKur(Baglanti &uygulama, DemoBoyutu boyut, const QDate &bugun, De
         demo::IndeksErteleme indeksler(uygulama);
         for (const char *tablo : buyukTablolar)
             indeksler.ertele(QLatin1String(tablo));
+        // The vocabulary of the product names is filled once from the loaded products: its
+        // triggers would split every name of a large world row by row.
+        for (const QString &sql : AramaSozlugu::tetikleyicileriKaldir(uygulama.motor()))
+            calistir(uygulama, sql);
 
         b.adim(QStringLiteral("Genel tanımlar"), 0, 1);
         demo::genelTanimlariKur(b);
@@ -133,6 +138,8 @@ void DemoDunyasiKur(Baglanti &uygulama, DemoBoyutu boyut, const QDate &bugun, De
 
         b.adim(QStringLiteral("İndeksler"), 87, 99);
         indeksler.geriKur([&b](int bitti, int toplam) { b.ilerle(bitti, toplam); });
+        for (const QString &sql : AramaSozlugu::doldurma(uygulama.motor()) + AramaSozlugu::tetikleyiciler(uygulama.motor()))
+            calistir(uygulama, sql);
         kimlikSayaclariniAyarla(uygulama);
         uygulama.islemOnayla();
     } catch (...) {

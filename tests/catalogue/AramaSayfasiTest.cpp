@@ -1,4 +1,5 @@
 #include "appdb/DemoDunyaliMotorTesti.h"
+#include "appdb/MetinKatlama.h"
 #include "PencereSurucu.h"
 #include "catalogue/AramaGunlugu.h"
 #include "catalogue/AramaIzgarasi.h"
@@ -606,6 +607,69 @@ TEST_P(AramaSayfasiTest, ListeGorunumuResimKolonunuListeGenisligineGetirir)
     katalog.katalogGorunum = true;
     m_sayfa->ekranAyarlariniUygula(katalog);
     EXPECT_EQ(g->columnWidth(resim), 200);
+}
+
+// A quick search that finds nothing for a typo shows the products of the corrected text, says
+// so above the grid, and keeps what the user typed in the box, the log and the history.
+TEST_P(AramaSayfasiTest, YazimHatasiDuzeltilmisMetinleAranirSatirSonrakiAramadaGizlenir)
+{
+    auto *satir = bul<QLabel>("lblAramaDuzeltme");
+    ASSERT_NE(satir, nullptr);
+    EXPECT_FALSE(satir->isVisible());
+    const int onceki = gunluk().size();
+
+    hizliAra("salncak");
+    const QString yazilan = bul<QLineEdit>("edtHizliArama")->text();
+    EXPECT_EQ(engChange(yazilan).toStdString(), "SALNCAK");
+    ASSERT_GT(model()->rowCount(), 0);
+    model()->hepsiniGetir();
+    for (int i = 0; i < model()->rowCount(); ++i)
+        EXPECT_TRUE(engChange(model()->deger(i, "stok_adi").toString()).contains("SALINCAK"));
+    EXPECT_TRUE(satir->isVisible());
+    EXPECT_EQ(satir->text().toStdString(), "<b>salıncak</b> için sonuçlar gösteriliyor");
+    EXPECT_TRUE(m_mesajlar.isEmpty()) << mesajMetinleri().join('|').toStdString();
+    const QList<QSqlRecord> kayitlar = gunluk();
+    ASSERT_EQ(kayitlar.size(), onceki + 1) << "one search, one row";
+    EXPECT_EQ(kayitlar.last().value("KISIT1").toString(), "[Hızlı Arama]->{" + yazilan + "} ");
+    EXPECT_EQ(kayitlar.last().value("SONUC").toInt(), 0);
+
+    // A header click orders the products shown, those of the corrected text.
+    const int adet = model()->rowCount();
+    m_sayfa->izgara()->siralamaIstendi(QStringLiteral("stok_adi"), true);
+    model()->hepsiniGetir();
+    EXPECT_EQ(model()->rowCount(), adet);
+
+    // The next search hides the line; "<" gives back what was typed.
+    hizliAra("fren balatası");
+    EXPECT_GT(model()->rowCount(), 2);
+    EXPECT_FALSE(satir->isVisible());
+    bul<QPushButton>("btnOnceki")->click();
+    bul<QPushButton>("btnOnceki")->click();
+    EXPECT_EQ(bul<QLineEdit>("edtHizliArama")->text(), yazilan);
+
+    // Several words, the others as typed.
+    hizliAra("FREN HOTUMU");
+    EXPECT_TRUE(satir->isVisible());
+    EXPECT_EQ(satir->text().toStdString(), "<b>FREN hortumu</b> için sonuçlar gösteriliyor");
+    QTest::keyClick(bul<QLineEdit>("edtHizliArama"), Qt::Key_F3);
+    EXPECT_FALSE(satir->isVisible());
+}
+
+// The corrected text is kept only when it finds more; otherwise the typed search stands,
+// with its own message.
+TEST_P(AramaSayfasiTest, DuzeltmeDahaFazlaBulmazsaYazilanAramaKalir)
+{
+    auto *satir = bul<QLabel>("lblAramaDuzeltme");
+    hizliAra("salncak qqqqzzzz");
+    EXPECT_EQ(model()->rowCount(), 0);
+    EXPECT_FALSE(satir->isVisible());
+    EXPECT_EQ(mesajMetinleri().size(), 1);
+
+    // Nothing to put right: no line either.
+    m_mesajlar.clear();
+    hizliAra("zzqqxx");
+    EXPECT_EQ(model()->rowCount(), 0);
+    EXPECT_FALSE(satir->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Motorlar, AramaSayfasiTest, ::testing::ValuesIn(MotorlarListesi()), MotorTestAdi());

@@ -24,7 +24,7 @@
 
 namespace {
 
-enum class Sahne { Liste, Katalog, Serit, Ipucu, BosSonuc, Oem };
+enum class Sahne { Liste, Katalog, Serit, Ipucu, BosSonuc, Oem, Duzeltme };
 
 QWidget *sayfa(Baglanti *db, Sahne sahne)
 {
@@ -57,7 +57,10 @@ QWidget *sayfa(Baglanti *db, Sahne sahne)
     arama->kurlariYukle();
 
     AramaPaneli *panel = arama->panel();
-    panel->hizliArama()->setText(sahne == Sahne::BosSonuc ? QStringLiteral("SILECEK LASTIGI 9X") : QStringLiteral("AMORTISOR"));
+    // Duzeltme: a misspelled name word, searched as the nearest word of the product names.
+    panel->hizliArama()->setText(sahne == Sahne::BosSonuc   ? QStringLiteral("SILECEK LASTIGI 9X")
+                                 : sahne == Sahne::Duzeltme ? QStringLiteral("SALNCAK ÖN SOL")
+                                                            : QStringLiteral("AMORTISOR"));
     if (sahne == Sahne::BosSonuc)
         panel->findChild<QComboBox *>(QStringLiteral("cmbMarka"))->setCurrentText(QStringLiteral("BOSCH"));
     if (sahne == Sahne::Katalog) {
@@ -108,7 +111,8 @@ void aramaSahneleriniEkle(std::function<Baglanti *()> baglantiVer)
                                                        {"tabArama-serit", Sahne::Serit},
                                                        {"tabArama-ipucu", Sahne::Ipucu},
                                                        {"tabArama-bos-sonuc", Sahne::BosSonuc},
-                                                       {"tabArama-oem", Sahne::Oem}};
+                                                       {"tabArama-oem", Sahne::Oem},
+                                                       {"tabArama-duzeltme", Sahne::Duzeltme}};
     for (auto [ad, sahne] : sahneler)
         Gezinti::ekle(QLatin1String(ad), [baglantiVer, sahne = sahne] {
             return sayfa(baglantiVer ? baglantiVer() : nullptr, sahne);

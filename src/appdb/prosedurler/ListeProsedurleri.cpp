@@ -663,7 +663,20 @@ private:
                                                   " AND COALESCE(d_kelime, '') <> ''"),
                                    p);
         const QString dogru = q.next() ? q.value(0).toString() : QString();
-        return dogru.isEmpty() ? kelime : dogru;
+        if (!dogru.isEmpty())
+            return dogru;
+        // A misspelling with a suffix ("BALETASI"): the longest listed misspelling of four or
+        // more letters the word starts with is put right, the suffix kept ("BALATASI").
+        QSqlQuery onek = m_b.calistir(QStringLiteral("SELECT r.Y, MIN(r.D) FROM (SELECT qf_EngChange(y_kelime, '') AS Y,"
+                                                     " qf_EngChange(d_kelime, '') AS D FROM tb_robot"
+                                                     " WHERE COALESCE(d_kelime, '') <> '') r"
+                                                     " WHERE LENGTH(r.Y) >= 4 AND LENGTH(r.Y) < LENGTH(CAST(:ROBOT_KELIME AS VARCHAR(400)))"
+                                                     " AND SUBSTR(CAST(:ROBOT_KELIME AS VARCHAR(400)), 1, LENGTH(r.Y)) = r.Y"
+                                                     " GROUP BY r.Y ORDER BY LENGTH(r.Y) DESC LIMIT 1"),
+                                      p);
+        if (!onek.next())
+            return kelime;
+        return onek.value(1).toString() + kelime.mid(onek.value(0).toString().size());
     }
 
     // Counts what the indexes reach for every word and picks the words to gather from: the

@@ -19,7 +19,8 @@
 // name or brand; in its code or manufacturer code without blanks, dashes, dots and slashes;
 // in one of its OEM numbers (likewise without separators); or in the code of one of its
 // equivalents. A word the search robot (tb_robot) lists as a misspelling is searched as its
-// correct form. A word of one or two characters ("ön", "H7") must start a word of the
+// correct form; a word that starts with a listed misspelling of four or more letters, with
+// that start put right (the longest such: "BALETASI" as "BALATASI"). A word of one or two characters ("ön", "H7") must start a word of the
 // product's name keys or occur in its stock or manufacturer code. A text written with blanks, dashes, dots or
 // slashes whose letters and digits alone occur in a code or an OEM number is a code typed
 // with separators: it is searched as that one code ("12-34 5" finds 12345), not word by

@@ -93,6 +93,14 @@ QList<Kolon> stokKartiSiparisKolonlari()
     return {tamsayi("ISKONTO_KISIT").zorunlu().varsayilanDeger(0), metin("UYARI", 200)};
 }
 
+Tablo aramaSozluguTablosu()
+{
+    return Tablo{QStringLiteral("tb_aramasozluk"),
+                 {metin("KELIME", 100).zorunlu(), metin("YAZIM", 100).zorunlu(),
+                  tamsayi("ADET").zorunlu().varsayilanDeger(0)},
+                 {"KELIME"}};
+}
+
 QList<Tablo> stokTablolari()
 {
     QList<Tablo> tablolar{stokSabit()};

@@ -17,6 +17,10 @@ QList<Indeks> stokSiralamaIndeksleri();
 // cash discount a representative may give on the product (ISKONTO_KISIT, percent, 0: none
 // offered) and the question asked before the product is put into a basket (UYARI).
 QList<Kolon> stokKartiSiparisKolonlari();
+// The vocabulary of the product names for the search's typo correction (schema version 9;
+// appdb/AramaSozlugu keeps it): KELIME folded (the key), YAZIM as a dealer reads it, ADET
+// the products holding the word.
+Tablo aramaSozluguTablosu();
 QList<Tablo> siparisTablolari();   // basket, orders, balance operations, shipping types
 QList<Tablo> pazarlamaTablolari(); // banners, pop-ups, ticker, notices, requests
 QList<Tablo> finansTablolari();    // card payments, returns, bank accounts, points
