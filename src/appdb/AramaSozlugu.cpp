@@ -32,6 +32,10 @@ constexpr Harf yazimHarfleri[] = {
     {u'þ', u'ş'}, {u'Þ', u'ş'}, {u'ý', u'ı'}, {u'Ý', u'i'}, {u'ð', u'ğ'}, {u'Ð', u'ğ'}, {u'\u0307', 0},
 };
 
+// The lower-case letters: a spelling with one of them tells ı from i, an all-capital one
+// ("FILTRE", "BALATASI") does not.
+const QString kucukHarfler = QStringLiteral("abcdefghijklmnopqrstuvwxyzçğıöşüâîûþýð");
+
 // A character that belongs to a word: a plain letter or digit, or a letter the folding
 // turns into a plain one (ş, ı, the look-alikes, the combining dot).
 bool kelimeHarfi(QChar c)
@@ -63,6 +67,14 @@ QString yazimHedef()
         if (h.yerine)
             s.append(QChar(h.yerine));
     return s;
+}
+
+bool kesinMi(const QString &parca)
+{
+    for (const QChar c : parca)
+        if (kucukHarfler.contains(c))
+            return true;
+    return false;
 }
 
 // What separates words, as a PostgreSQL regular expression: the complement of kelimeHarfi.
@@ -111,8 +123,10 @@ public:
 
     QString doldurma() const override
     {
-        return QStringLiteral("INSERT INTO tb_aramasozluk (KELIME, YAZIM, ADET)"
-                              " SELECT json_extract(j.value, '$[0]'), MAX(json_extract(j.value, '$[1]')), COUNT(*)"
+        return QStringLiteral("INSERT INTO tb_aramasozluk (KELIME, YAZIM, YAZIM_KESIN, ADET)"
+                              " SELECT json_extract(j.value, '$[0]'),"
+                              " substr(MAX(json_extract(j.value, '$[2]') || json_extract(j.value, '$[1]')), 2),"
+                              " MAX(json_extract(j.value, '$[2]')), COUNT(*)"
                               " FROM TB_STOKSABIT s, json_each(qf_AramaKelimeleri(s.STOK_ADI, s.MARKA)) j"
                               " GROUP BY json_extract(j.value, '$[0]')");
     }
@@ -126,9 +140,12 @@ private:
     // "WHERE 1": an upsert's SELECT needs a WHERE before ON CONFLICT.
     static QString ekle(const QString &satir)
     {
-        return QStringLiteral("INSERT INTO tb_aramasozluk (KELIME, YAZIM, ADET)"
-                              " SELECT json_extract(value, '$[0]'), json_extract(value, '$[1]'), 1 FROM %1 WHERE 1"
-                              " ON CONFLICT (KELIME) DO UPDATE SET ADET = ADET + 1, YAZIM = MAX(YAZIM, excluded.YAZIM);")
+        return QStringLiteral("INSERT INTO tb_aramasozluk (KELIME, YAZIM, YAZIM_KESIN, ADET)"
+                              " SELECT json_extract(value, '$[0]'), json_extract(value, '$[1]'), json_extract(value, '$[2]'), 1"
+                              " FROM %1 WHERE 1 ON CONFLICT (KELIME) DO UPDATE SET ADET = ADET + 1,"
+                              " YAZIM = CASE WHEN excluded.YAZIM_KESIN > YAZIM_KESIN OR (excluded.YAZIM_KESIN = YAZIM_KESIN"
+                              " AND excluded.YAZIM > YAZIM) THEN excluded.YAZIM ELSE YAZIM END,"
+                              " YAZIM_KESIN = MAX(YAZIM_KESIN, excluded.YAZIM_KESIN);")
             .arg(kelimeler(satir));
     }
 
@@ -150,12 +167,14 @@ public:
     {
         return {QStringLiteral(
                     "CREATE OR REPLACE FUNCTION qf_aramakelimeleri(p_adi text, p_marka text)\n"
-                    "RETURNS TABLE (kelime text, yazim text) LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$\n"
-                    "SELECT x.k, MAX(x.y COLLATE \"C\") FROM (\n"
-                    "  SELECT qf_engchange(w, '') AS k, translate(w, %1, %2) AS y\n"
+                    "RETURNS TABLE (kelime text, yazim text, kesin integer) LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$\n"
+                    "SELECT x.k, substr(MAX((CAST(x.e AS text) || x.y) COLLATE \"C\"), 2), MAX(x.e) FROM (\n"
+                    "  SELECT qf_engchange(w, '') AS k, translate(w, %1, %2) AS y,\n"
+                    "    CASE WHEN w ~ %4 THEN 1 ELSE 0 END AS e\n"
                     "  FROM regexp_split_to_table(COALESCE(p_adi, '') || ' ' || COALESCE(p_marka, ''), %3) AS w\n"
                     ") x WHERE x.k ~ '^[A-Z]{3,}$' GROUP BY x.k\n$$")
-                    .arg(sqlMetni(yazimKaynak()), sqlMetni(yazimHedef()), sqlMetni(ayracDeseni())),
+                    .arg(sqlMetni(yazimKaynak()), sqlMetni(yazimHedef()), sqlMetni(ayracDeseni()),
+                         sqlMetni(QStringLiteral("[%1]").arg(kucukHarfler))),
                 QStringLiteral(
                     "CREATE OR REPLACE FUNCTION trg_aramasozluk() RETURNS trigger LANGUAGE plpgsql\n"
                     "SET search_path FROM CURRENT AS $$\n"
@@ -171,10 +190,14 @@ public:
                     "      AND s.kelime IN (SELECT w.kelime FROM qf_aramakelimeleri(OLD.stok_adi, OLD.marka) w);\n"
                     "  END IF;\n"
                     "  IF TG_OP IN ('INSERT', 'UPDATE') THEN\n"
-                    "    INSERT INTO tb_aramasozluk (kelime, yazim, adet)\n"
-                    "      SELECT w.kelime, w.yazim, 1 FROM qf_aramakelimeleri(NEW.stok_adi, NEW.marka) w\n"
+                    "    INSERT INTO tb_aramasozluk (kelime, yazim, yazim_kesin, adet)\n"
+                    "      SELECT w.kelime, w.yazim, w.kesin, 1 FROM qf_aramakelimeleri(NEW.stok_adi, NEW.marka) w\n"
                     "      ON CONFLICT (kelime) DO UPDATE SET adet = tb_aramasozluk.adet + 1,\n"
-                    "        yazim = GREATEST(tb_aramasozluk.yazim COLLATE \"C\", EXCLUDED.yazim COLLATE \"C\");\n"
+                    "        yazim = CASE WHEN EXCLUDED.yazim_kesin > tb_aramasozluk.yazim_kesin\n"
+                    "          OR (EXCLUDED.yazim_kesin = tb_aramasozluk.yazim_kesin\n"
+                    "              AND EXCLUDED.yazim COLLATE \"C\" > tb_aramasozluk.yazim COLLATE \"C\")\n"
+                    "          THEN EXCLUDED.yazim ELSE tb_aramasozluk.yazim END,\n"
+                    "        yazim_kesin = GREATEST(tb_aramasozluk.yazim_kesin, EXCLUDED.yazim_kesin);\n"
                     "  END IF;\n"
                     "  RETURN NULL;\n"
                     "END\n$$")};
@@ -193,8 +216,9 @@ public:
 
     QString doldurma() const override
     {
-        return QStringLiteral("INSERT INTO tb_aramasozluk (kelime, yazim, adet)"
-                              " SELECT w.kelime, MAX(w.yazim COLLATE \"C\"), COUNT(*)"
+        return QStringLiteral("INSERT INTO tb_aramasozluk (kelime, yazim, yazim_kesin, adet)"
+                              " SELECT w.kelime, substr(MAX((CAST(w.kesin AS text) || w.yazim) COLLATE \"C\"), 2),"
+                              " MAX(w.kesin), COUNT(*)"
                               " FROM tb_stoksabit s CROSS JOIN LATERAL qf_aramakelimeleri(s.stok_adi, s.marka) w"
                               " GROUP BY w.kelime");
     }
@@ -250,14 +274,13 @@ QList<Kelime> kelimeler(const QString &metin)
         const QString katli = engChange(parca);
         if (!sozlukKelimesiMi(katli))
             return;
-        const QString yazim = yazimi(parca);
+        const Kelime yeni{katli, yazimi(parca), kesinMi(parca)};
         const auto var = sira.constFind(katli);
         if (var == sira.cend()) {
             sira.insert(katli, sonuc.size());
-            sonuc.append({katli, yazim});
-        } else if (yazim > sonuc[*var].yazim) {
-            // UTF-16 order is UTF-8 byte order here (no surrogates): the engines' choice.
-            sonuc[*var].yazim = yazim;
+            sonuc.append(yeni);
+        } else if (yeni.dahaIyi(sonuc[*var])) {
+            sonuc[*var] = yeni;
         }
     };
     qsizetype bas = 0;
@@ -275,7 +298,7 @@ QString kelimelerJson(const QString &adi, const QString &marka)
 {
     QJsonArray dizi;
     for (const Kelime &k : kelimeler(adi + QLatin1Char(' ') + marka))
-        dizi.append(QJsonArray{k.kelime, k.yazim});
+        dizi.append(QJsonArray{k.kelime, k.yazim, k.kesin ? 1 : 0});
     return QString::fromUtf8(QJsonDocument(dizi).toJson(QJsonDocument::Compact));
 }
 

@@ -18,20 +18,26 @@
 // Triggers on TB_STOKSABIT keep the table current on every insert, delete and change of
 // STOK_ADI or MARKA (SQLite through the registered qf_AramaKelimeleri, PostgreSQL through
 // the plpgsql function trg_aramasozluk); a word whose count drops to 0 leaves the table.
-// YAZIM is the spelling with the most Turkish letters among those seen (the byte-greatest
-// lower-case form: "salıncak" beats "salincak"), so a filled and a trigger-kept table agree
-// whatever order the products came in.
+// YAZIM is the best spelling seen: one written with lower-case letters (which tells ı from
+// i: YAZIM_KESIN 1) over an all-capital one ("FILTRE" could be "fıltre" or "filtre"), then
+// the one with the most Turkish letters (the byte-greatest lower-case form: "salıncak" over
+// "salincak"); so a filled and a trigger-kept table agree whatever order the products came in.
 namespace AramaSozlugu {
 
 struct Kelime
 {
     QString kelime; // folded (engChange)
     QString yazim;  // Turkish lower case
+    bool kesin = false; // written with a lower-case letter: its ı and i are known
+
+    // The better spelling of the same word (UTF-16 order is UTF-8 byte order here: no
+    // surrogates, so the engines choose alike).
+    bool dahaIyi(const Kelime &k) const { return kesin != k.kesin ? kesin : yazim > k.yazim; }
 };
 
 // The name words of a text, each once, in the order they first appear.
 QList<Kelime> kelimeler(const QString &metin);
-// As kelimeler for a product's name and brand, as JSON: [["KELIME","yazım"],...] (what
+// As kelimeler for a product's name and brand, as JSON: [["KELIME","yazım",1],...] (what
 // SQLite's qf_AramaKelimeleri(adi, marka) returns to the triggers).
 QString kelimelerJson(const QString &adi, const QString &marka);
 

@@ -20,8 +20,11 @@ TEST(AramaSozluguKelimeleri, NameWordsAreFoldedLettersOfThreeOrMoreOnceEach)
         // Separators split; digits make a code or a size, never a name word.
         {"C-Elysee 1.6 16V Motor/Şanzıman", "ELYSEE=elysee MOTOR=motor SANZIMAN=şanzıman"},
         {"Kayış (Poly-V) 6PK1035", "KAYIS=kayış POLY=poly"},
-        // Once per text; the spelling with Turkish letters wins over the plain one.
+        // Once per text; the spelling with Turkish letters wins over the plain one, one
+        // written in lower case over an all-capital one (which cannot tell ı from i).
         {"Salincak SALINCAK salıncak", "SALINCAK=salıncak"},
+        {"KILIT Kilit", "KILIT=kilit"},
+        {"FILTRE", "FILTRE=fıltre"},
         // Legacy look-alikes read as the letters they stand for.
         {"ÞANZIMAN YAÐ", "SANZIMAN=şanzıman YAG=yağ"},
         {"İTME ÇUBUĞU", "ITME=itme CUBUGU=çubuğu"},
@@ -39,7 +42,7 @@ TEST(AramaSozluguKelimeleri, NameWordsAreFoldedLettersOfThreeOrMoreOnceEach)
 TEST(AramaSozluguKelimeleri, NameAndBrandAsJsonPairs)
 {
     EXPECT_EQ(AramaSozlugu::kelimelerJson(QStringLiteral("Yağ Filtresi"), QStringLiteral("BOSCH")),
-              QStringLiteral("[[\"YAG\",\"yağ\"],[\"FILTRESI\",\"filtresi\"],[\"BOSCH\",\"bosch\"]]"));
+              QStringLiteral("[[\"YAG\",\"yağ\",1],[\"FILTRESI\",\"filtresi\",1],[\"BOSCH\",\"bosch\",0]]"));
     EXPECT_EQ(AramaSozlugu::kelimelerJson(QString(), QString()), QStringLiteral("[]"));
 }
 
@@ -93,16 +96,16 @@ protected:
     QMap<QString, QString> beklenen()
     {
         QMap<QString, int> adet;
-        QMap<QString, QString> yazim;
+        QMap<QString, AramaSozlugu::Kelime> yazim;
         for (const QSqlRecord &r : satirlar("SELECT STOK_ADI, MARKA FROM TB_STOKSABIT"))
             for (const AramaSozlugu::Kelime &k : AramaSozlugu::kelimeler(r.value(0).toString() + ' ' + r.value(1).toString())) {
                 ++adet[k.kelime];
-                if (k.yazim > yazim.value(k.kelime))
-                    yazim[k.kelime] = k.yazim;
+                if (!yazim.contains(k.kelime) || k.dahaIyi(yazim.value(k.kelime)))
+                    yazim[k.kelime] = k;
             }
         QMap<QString, QString> m;
         for (auto it = adet.cbegin(); it != adet.cend(); ++it)
-            m.insert(it.key(), yazim.value(it.key()) + QLatin1Char('/') + QString::number(it.value()));
+            m.insert(it.key(), yazim.value(it.key()).yazim + QLatin1Char('/') + QString::number(it.value()));
         return m;
     }
 
@@ -145,7 +148,10 @@ TEST_P(AramaSozluguTest, ProductsAddedRenamedAndDeletedKeepTheVocabularyCurrent)
     EXPECT_EQ(satir("KAMPANA"), beklenen().value("KAMPANA"));
     EXPECT_FALSE(satir("KAMPANA").isEmpty());
     EXPECT_EQ(satir("ZORBA"), QString()) << "a word no product holds leaves the table";
-    EXPECT_EQ(satir("YENIMARKA"), QStringLiteral("yenimarka/1"));
+    EXPECT_EQ(satir("YENIMARKA"), QStringLiteral("yenımarka/1")) << "all capitals: I is ı";
+    urunEkle("SZ-3", "Yenimarka Tutucu", "");
+    EXPECT_EQ(satir("YENIMARKA"), QStringLiteral("yenimarka/2")) << "written in lower case: the spelling is known";
+    calistir("DELETE FROM TB_STOKSABIT WHERE STOK_KODU = 'SZ-3'");
     EXPECT_EQ(satir("FREN").section('/', 1).toInt(), fren);
 
     // A change of other columns leaves the words alone.

@@ -97,7 +97,7 @@ Tablo aramaSozluguTablosu()
 {
     return Tablo{QStringLiteral("tb_aramasozluk"),
                  {metin("KELIME", 100).zorunlu(), metin("YAZIM", 100).zorunlu(),
-                  tamsayi("ADET").zorunlu().varsayilanDeger(0)},
+                  tamsayi("YAZIM_KESIN").zorunlu().varsayilanDeger(0), tamsayi("ADET").zorunlu().varsayilanDeger(0)},
                  {"KELIME"}};
 }
 

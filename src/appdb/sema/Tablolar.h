@@ -18,8 +18,8 @@ QList<Indeks> stokSiralamaIndeksleri();
 // offered) and the question asked before the product is put into a basket (UYARI).
 QList<Kolon> stokKartiSiparisKolonlari();
 // The vocabulary of the product names for the search's typo correction (schema version 9;
-// appdb/AramaSozlugu keeps it): KELIME folded (the key), YAZIM as a dealer reads it, ADET
-// the products holding the word.
+// appdb/AramaSozlugu keeps it): KELIME folded (the key), YAZIM as a dealer reads it
+// (YAZIM_KESIN 1: seen written in lower case), ADET the products holding the word.
 Tablo aramaSozluguTablosu();
 QList<Tablo> siparisTablolari();   // basket, orders, balance operations, shipping types
 QList<Tablo> pazarlamaTablolari(); // banners, pop-ups, ticker, notices, requests
