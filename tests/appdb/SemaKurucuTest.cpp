@@ -1,3 +1,4 @@
+#include "appdb/AramaSozlugu.h"
 #include "appdb/SemaKurucu.h"
 #include "appdb/UygulamaVeritabani.h"
 #include "appdb/sema/Tablolar.h"
@@ -116,7 +117,7 @@ TEST_P(SemaKurucuTest, BirinciSurumdekiVeritabaniYeniKurulumlaAyniSemayaYukselti
     const QStringList guncel = semaGoruntusu();
     // The database as version 1 left it: no session view, no ordering indexes, no product-card
     // discount limit or warning, no order request key or payment lines, no index of the
-    // manufacturer codes, version 1 in both parts.
+    // manufacturer codes, no vocabulary of the product names, version 1 in both parts.
     const QString uygulama = motor() == Motor::SQLite ? QStringLiteral("main") : QStringLiteral("public");
     for (const QString &sema : {uygulama, QStringLiteral("netsis")})
         Sorgu(baglanti(), QStringLiteral("DELETE FROM %1.tb_sema_surumu WHERE SURUM > 1").arg(sema)).calistir();
@@ -132,6 +133,12 @@ TEST_P(SemaKurucuTest, BirinciSurumdekiVeritabaniYeniKurulumlaAyniSemayaYukselti
     Sorgu(baglanti(), QStringLiteral("ALTER TABLE tb_snlps_odeme DROP COLUMN %1").arg(kayit.sepetImzasi.ad)).calistir();
     Sorgu(baglanti(), QStringLiteral("DROP TABLE %1").arg(kayit.odemeSatirlari.ad)).calistir();
     Sorgu(baglanti(), QStringLiteral("DROP INDEX ix_stoksabit_uretici_anahtar")).calistir();
+    for (const QString &sql : AramaSozlugu::tetikleyicileriKaldir(motor()))
+        Sorgu(baglanti(), sql).calistir();
+    Sorgu(baglanti(), QStringLiteral("DROP TABLE %1").arg(sema::aramaSozluguTablosu().ad)).calistir();
+    if (motor() == Motor::PostgreSQL)
+        for (const char *islev : {"trg_aramasozluk()", "qf_aramakelimeleri(text, text)"})
+            Sorgu(baglanti(), QStringLiteral("DROP FUNCTION %1").arg(QLatin1String(islev))).calistir();
     ASSERT_EQ(SemaKurucu::uygulamaSurumu(baglanti()), 1);
     ASSERT_EQ(SemaKurucu::erpSurumu(baglanti()), 1);
 
