@@ -461,7 +461,9 @@ bool AramaSayfasi::duzeltilmisAra(const AramaKriterleri &kriterler, qint64 bulun
         m_gunluk->say(m_oturum.dbSirket().ayarlar(), m_acikParametreler,
                       [this, aramaNo = m_aramaNo](int adet) { sayildi(aramaNo, adet); });
     }
-    m_duzeltme->setText(QStringLiteral("<b>%1</b> için sonuçlar gösteriliyor").arg(duzeltme.toHtmlEscaped()));
+    // The box holds capitals the Turkish way: the line reads the text in lower case, the way back.
+    m_duzeltme->setText(QStringLiteral("<b>%1</b> için sonuçlar gösteriliyor")
+                            .arg(QLocale(QLocale::Turkish).toLower(duzeltme).toHtmlEscaped()));
     m_duzeltme->show();
     return true;
 }

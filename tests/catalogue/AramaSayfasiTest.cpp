@@ -650,7 +650,13 @@ TEST_P(AramaSayfasiTest, YazimHatasiDuzeltilmisMetinleAranirSatirSonrakiAramadaG
     // Several words, the others as typed.
     hizliAra("FREN HOTUMU");
     EXPECT_TRUE(satir->isVisible());
-    EXPECT_EQ(satir->text().toStdString(), "<b>FREN hortumu</b> için sonuçlar gösteriliyor");
+    EXPECT_EQ(satir->text().toStdString(), "<b>fren hortumu</b> için sonuçlar gösteriliyor");
+    // What the line shows is text, never markup.
+    Sorgu(baglanti(), "INSERT INTO TB_STOKSABIT (STOK_KODU, STOK_ADI, MARKA) VALUES ('TST-1', 'Salıncak <Özel> Takım', 'TEST')")
+        .calistir();
+    hizliAra("SALNCAK <ÖZEL>");
+    EXPECT_EQ(model()->rowCount(), 1);
+    EXPECT_EQ(satir->text().toStdString(), "<b>salıncak &lt;özel&gt;</b> için sonuçlar gösteriliyor");
     QTest::keyClick(bul<QLineEdit>("edtHizliArama"), Qt::Key_F3);
     EXPECT_FALSE(satir->isVisible());
 }
