@@ -14,16 +14,10 @@ namespace AramaSozlugu {
 
 namespace {
 
-struct Harf
-{
-    char16_t harf;
-    char16_t yerine; // 0: dropped
-};
-
 // Upper-case letters and legacy look-alikes to the Turkish lower case a dealer reads; what
 // is not here (a–z, ç ğ ı ö ş ü â î û) stays. Dropped letters come last, as translate()
 // expects.
-constexpr Harf yazimHarfleri[] = {
+constexpr HarfCevirisi yazimHarfleri[] = {
     {u'A', u'a'}, {u'B', u'b'}, {u'C', u'c'}, {u'D', u'd'}, {u'E', u'e'}, {u'F', u'f'}, {u'G', u'g'},
     {u'H', u'h'}, {u'I', u'ı'}, {u'J', u'j'}, {u'K', u'k'}, {u'L', u'l'}, {u'M', u'm'}, {u'N', u'n'},
     {u'O', u'o'}, {u'P', u'p'}, {u'Q', u'q'}, {u'R', u'r'}, {u'S', u's'}, {u'T', u't'}, {u'U', u'u'},
@@ -50,23 +44,6 @@ bool kelimeHarfi(QChar c)
 QString sqlMetni(QString s)
 {
     return QLatin1Char('\'') + s.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
-}
-
-QString yazimKaynak()
-{
-    QString s;
-    for (const Harf &h : yazimHarfleri)
-        s.append(QChar(h.harf));
-    return s;
-}
-
-QString yazimHedef()
-{
-    QString s;
-    for (const Harf &h : yazimHarfleri)
-        if (h.yerine)
-            s.append(QChar(h.yerine));
-    return s;
 }
 
 bool kesinMi(const QString &parca)
@@ -173,7 +150,7 @@ public:
                     "    CASE WHEN w ~ %4 THEN 1 ELSE 0 END AS e\n"
                     "  FROM regexp_split_to_table(COALESCE(p_adi, '') || ' ' || COALESCE(p_marka, ''), %3) AS w\n"
                     ") x WHERE x.k ~ '^[A-Z]{3,}$' GROUP BY x.k\n$$")
-                    .arg(sqlMetni(yazimKaynak()), sqlMetni(yazimHedef()), sqlMetni(ayracDeseni()),
+                    .arg(sqlMetni(ceviriKaynagi(yazimHarfleri)), sqlMetni(ceviriHedefi(yazimHarfleri)), sqlMetni(ayracDeseni()),
                          sqlMetni(QStringLiteral("[%1]").arg(kucukHarfler))),
                 QStringLiteral(
                     "CREATE OR REPLACE FUNCTION trg_aramasozluk() RETURNS trigger LANGUAGE plpgsql\n"
@@ -237,19 +214,9 @@ QString yazimi(const QString &kelime)
 {
     QString s;
     s.reserve(kelime.size());
-    for (const QChar c : kelime) {
-        bool eslesti = false;
-        for (const Harf &h : yazimHarfleri) {
-            if (h.harf == c.unicode()) {
-                if (h.yerine)
-                    s.append(QChar(h.yerine));
-                eslesti = true;
-                break;
-            }
-        }
-        if (!eslesti)
+    for (const QChar c : kelime)
+        if (!harfCevir(c, yazimHarfleri, s))
             s.append(c);
-    }
     return s;
 }
 

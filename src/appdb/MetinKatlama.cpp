@@ -2,14 +2,8 @@
 
 namespace {
 
-struct Katlama
-{
-    char16_t harf;
-    char16_t yerine; // 0: the letter is dropped
-};
-
 // Dropped letters come last, as translate() expects.
-constexpr Katlama katlamalar[] = {
+constexpr HarfCevirisi katlamalar[] = {
     {u'ş', u'S'}, {u'Ş', u'S'}, {u'þ', u'S'}, {u'Þ', u'S'},
     {u'ı', u'I'}, {u'İ', u'I'}, {u'i', u'I'}, {u'ý', u'I'}, {u'Ý', u'I'},
     {u'ğ', u'G'}, {u'Ğ', u'G'}, {u'ð', u'G'}, {u'Ð', u'G'},
@@ -36,36 +30,49 @@ QString engChange(const QString &metin)
             sonuc.append(c);
             continue;
         }
-        bool eslesti = false;
-        for (const Katlama &k : katlamalar) {
-            if (k.harf == u) {
-                if (k.yerine)
-                    sonuc.append(QChar(k.yerine));
-                eslesti = true;
-                break;
-            }
-        }
-        if (!eslesti)
+        if (!harfCevir(c, katlamalar, sonuc))
             sonuc.append(c);
     }
     return sonuc;
 }
 
-QString katlamaKaynakHarfleri()
+bool harfCevir(QChar c, std::span<const HarfCevirisi> tablo, QString &hedef)
+{
+    for (const HarfCevirisi &h : tablo) {
+        if (h.harf == c.unicode()) {
+            if (h.yerine)
+                hedef.append(QChar(h.yerine));
+            return true;
+        }
+    }
+    return false;
+}
+
+QString ceviriKaynagi(std::span<const HarfCevirisi> tablo)
 {
     QString s;
-    for (const Katlama &k : katlamalar)
-        s.append(QChar(k.harf));
+    for (const HarfCevirisi &h : tablo)
+        s.append(QChar(h.harf));
     return s;
+}
+
+QString ceviriHedefi(std::span<const HarfCevirisi> tablo)
+{
+    QString s;
+    for (const HarfCevirisi &h : tablo)
+        if (h.yerine)
+            s.append(QChar(h.yerine));
+    return s;
+}
+
+QString katlamaKaynakHarfleri()
+{
+    return ceviriKaynagi(katlamalar);
 }
 
 QString katlamaHedefHarfleri()
 {
-    QString s;
-    for (const Katlama &k : katlamalar)
-        if (k.yerine)
-            s.append(QChar(k.yerine));
-    return s;
+    return ceviriHedefi(katlamalar);
 }
 
 QString icerenDesen(const QString &metin)

@@ -11,14 +11,6 @@ namespace {
 class AramaDuzeltmeProsedurleriTest : public DemoDunyaliMotorTesti
 {
 protected:
-    void calistir(const QString &sql, const QVariantMap &p = {})
-    {
-        Sorgu q(baglanti(), sql);
-        for (auto it = p.cbegin(); it != p.cend(); ++it)
-            q.bagla(it.key(), it.value());
-        q.calistir();
-    }
-
     QString duzeltme(const QString &metin)
     {
         Sorgu q(baglanti(), "EXEC qp_AramaDuzeltme :METIN");

@@ -75,14 +75,6 @@ TEST(AramaSozluguKelimeleri, OnlyPlainLetterWordsOfThreeOrMoreCanBeInTheVocabula
 class AramaSozluguTest : public DemoDunyaliMotorTesti
 {
 protected:
-    void calistir(const QString &sql, const QVariantMap &p = {})
-    {
-        Sorgu q(baglanti(), sql);
-        for (auto it = p.cbegin(); it != p.cend(); ++it)
-            q.bagla(it.key(), it.value());
-        q.calistir();
-    }
-
     // The table: KELIME -> "yazım/ADET".
     QMap<QString, QString> tablo()
     {

@@ -52,6 +52,15 @@ protected:
         }
     }
 
+    // Runs a statement with its values bound.
+    void calistir(const QString &sql, const QVariantMap &degerler = {})
+    {
+        Sorgu q(baglanti(), sql);
+        for (auto it = degerler.cbegin(); it != degerler.cend(); ++it)
+            q.bagla(it.key(), it.value());
+        q.calistir();
+    }
+
     // Every row of a statement with its values bound.
     QList<QSqlRecord> satirlar(const QString &sql, const QVariantMap &degerler = {})
     {
