@@ -71,6 +71,8 @@ public:
     virtual QStringList tetikleyiciler() const = 0;
     virtual QStringList tetikleyicileriKaldir() const = 0;
     virtual QString doldurma() const = 0;
+    virtual QString kelimeTablosu() const = 0;
+    virtual QString kelimeDoldurma() const = 0;
 };
 
 // SQLite: qf_AramaKelimeleri(adi, marka) gives the words as JSON pairs (VeritabaniIslevleri).
@@ -85,9 +87,9 @@ public:
                     .arg(ekle(QStringLiteral("NEW"))),
                 QStringLiteral("CREATE TRIGGER trg_aramasozluk_sil AFTER DELETE ON TB_STOKSABIT FOR EACH ROW BEGIN %1 END")
                     .arg(cikar(QStringLiteral("OLD"))),
-                QStringLiteral("CREATE TRIGGER trg_aramasozluk_guncelle AFTER UPDATE OF STOK_ADI, MARKA ON TB_STOKSABIT"
+                QStringLiteral("CREATE TRIGGER trg_aramasozluk_guncelle AFTER UPDATE OF STOK_KODU, STOK_ADI, MARKA ON TB_STOKSABIT"
                                " FOR EACH ROW WHEN OLD.STOK_ADI IS NOT NEW.STOK_ADI OR OLD.MARKA IS NOT NEW.MARKA"
-                               " BEGIN %1 %2 END")
+                               " OR OLD.STOK_KODU IS NOT NEW.STOK_KODU BEGIN %1 %2 END")
                     .arg(cikar(QStringLiteral("OLD")), ekle(QStringLiteral("NEW")))};
     }
 
@@ -96,6 +98,20 @@ public:
         return {QStringLiteral("DROP TRIGGER IF EXISTS trg_aramasozluk_ekle"),
                 QStringLiteral("DROP TRIGGER IF EXISTS trg_aramasozluk_sil"),
                 QStringLiteral("DROP TRIGGER IF EXISTS trg_aramasozluk_guncelle")};
+    }
+
+    QString kelimeTablosu() const override
+    {
+        // Without rowid: the key is the whole row, so the table is its own index.
+        return QStringLiteral("CREATE TABLE tb_aramakelime (KELIME TEXT NOT NULL, STOK_KODU TEXT NOT NULL,"
+                              " PRIMARY KEY (KELIME, STOK_KODU)) WITHOUT ROWID");
+    }
+
+    QString kelimeDoldurma() const override
+    {
+        return QStringLiteral("INSERT INTO tb_aramakelime (KELIME, STOK_KODU)"
+                              " SELECT json_extract(j.value, '$[0]'), s.STOK_KODU"
+                              " FROM TB_STOKSABIT s, json_each(qf_AramaKelimeleri(s.STOK_ADI, s.MARKA)) j ORDER BY 1, 2");
     }
 
     QString doldurma() const override
@@ -122,16 +138,19 @@ private:
                               " FROM %1 WHERE 1 ON CONFLICT (KELIME) DO UPDATE SET ADET = ADET + 1,"
                               " YAZIM = CASE WHEN excluded.YAZIM_KESIN > YAZIM_KESIN OR (excluded.YAZIM_KESIN = YAZIM_KESIN"
                               " AND excluded.YAZIM > YAZIM) THEN excluded.YAZIM ELSE YAZIM END,"
-                              " YAZIM_KESIN = MAX(YAZIM_KESIN, excluded.YAZIM_KESIN);")
-            .arg(kelimeler(satir));
+                              " YAZIM_KESIN = MAX(YAZIM_KESIN, excluded.YAZIM_KESIN);"
+                              " INSERT OR IGNORE INTO tb_aramakelime (KELIME, STOK_KODU)"
+                              " SELECT json_extract(value, '$[0]'), %2.STOK_KODU FROM %1;")
+            .arg(kelimeler(satir), satir);
     }
 
     static QString cikar(const QString &satir)
     {
         const QString kume = QStringLiteral("(SELECT json_extract(value, '$[0]') FROM %1)").arg(kelimeler(satir));
         return QStringLiteral("UPDATE tb_aramasozluk SET ADET = ADET - 1 WHERE KELIME IN %1;"
-                              " DELETE FROM tb_aramasozluk WHERE ADET <= 0 AND KELIME IN %1;")
-            .arg(kume);
+                              " DELETE FROM tb_aramasozluk WHERE ADET <= 0 AND KELIME IN %1;"
+                              " DELETE FROM tb_aramakelime WHERE STOK_KODU = %2.STOK_KODU AND KELIME IN %1;")
+            .arg(kume, satir);
     }
 };
 
@@ -149,7 +168,7 @@ public:
                     "  SELECT qf_engchange(w, '') AS k, translate(w, %1, %2) AS y,\n"
                     "    CASE WHEN w ~ %4 THEN 1 ELSE 0 END AS e\n"
                     "  FROM regexp_split_to_table(COALESCE(p_adi, '') || ' ' || COALESCE(p_marka, ''), %3) AS w\n"
-                    ") x WHERE x.k ~ '^[A-Z]{3,}$' GROUP BY x.k\n$$")
+                    ") x WHERE x.k ~ '^[A-Z0-9]{3,}$' AND x.k ~ '[A-Z]' GROUP BY x.k\n$$")
                     .arg(sqlMetni(ceviriKaynagi(yazimHarfleri)), sqlMetni(ceviriHedefi(yazimHarfleri)), sqlMetni(ayracDeseni()),
                          sqlMetni(QStringLiteral("[%1]").arg(kucukHarfler))),
                 QStringLiteral(
@@ -157,7 +176,7 @@ public:
                     "SET search_path FROM CURRENT AS $$\n"
                     "BEGIN\n"
                     "  IF TG_OP = 'UPDATE' AND NEW.stok_adi IS NOT DISTINCT FROM OLD.stok_adi\n"
-                    "     AND NEW.marka IS NOT DISTINCT FROM OLD.marka THEN\n"
+                    "     AND NEW.marka IS NOT DISTINCT FROM OLD.marka AND NEW.stok_kodu = OLD.stok_kodu THEN\n"
                     "    RETURN NULL;\n"
                     "  END IF;\n"
                     "  IF TG_OP IN ('UPDATE', 'DELETE') THEN\n"
@@ -165,6 +184,8 @@ public:
                     "      FROM qf_aramakelimeleri(OLD.stok_adi, OLD.marka) w WHERE s.kelime = w.kelime;\n"
                     "    DELETE FROM tb_aramasozluk s WHERE s.adet <= 0\n"
                     "      AND s.kelime IN (SELECT w.kelime FROM qf_aramakelimeleri(OLD.stok_adi, OLD.marka) w);\n"
+                    "    DELETE FROM tb_aramakelime k WHERE k.stok_kodu = OLD.stok_kodu\n"
+                    "      AND k.kelime IN (SELECT w.kelime FROM qf_aramakelimeleri(OLD.stok_adi, OLD.marka) w);\n"
                     "  END IF;\n"
                     "  IF TG_OP IN ('INSERT', 'UPDATE') THEN\n"
                     "    INSERT INTO tb_aramasozluk (kelime, yazim, yazim_kesin, adet)\n"
@@ -175,6 +196,9 @@ public:
                     "              AND EXCLUDED.yazim COLLATE \"C\" > tb_aramasozluk.yazim COLLATE \"C\")\n"
                     "          THEN EXCLUDED.yazim ELSE tb_aramasozluk.yazim END,\n"
                     "        yazim_kesin = GREATEST(tb_aramasozluk.yazim_kesin, EXCLUDED.yazim_kesin);\n"
+                    "    INSERT INTO tb_aramakelime (kelime, stok_kodu)\n"
+                    "      SELECT w.kelime, NEW.stok_kodu FROM qf_aramakelimeleri(NEW.stok_adi, NEW.marka) w\n"
+                    "      ON CONFLICT DO NOTHING;\n"
                     "  END IF;\n"
                     "  RETURN NULL;\n"
                     "END\n$$")};
@@ -182,7 +206,7 @@ public:
 
     QStringList tetikleyiciler() const override
     {
-        return {QStringLiteral("CREATE TRIGGER trg_aramasozluk AFTER INSERT OR DELETE OR UPDATE OF stok_adi, marka"
+        return {QStringLiteral("CREATE TRIGGER trg_aramasozluk AFTER INSERT OR DELETE OR UPDATE OF stok_kodu, stok_adi, marka"
                                " ON tb_stoksabit FOR EACH ROW EXECUTE FUNCTION trg_aramasozluk()")};
     }
 
@@ -198,6 +222,19 @@ public:
                               " MAX(w.kesin), COUNT(*)"
                               " FROM tb_stoksabit s CROSS JOIN LATERAL qf_aramakelimeleri(s.stok_adi, s.marka) w"
                               " GROUP BY w.kelime");
+    }
+
+    QString kelimeTablosu() const override
+    {
+        return QStringLiteral("CREATE TABLE tb_aramakelime (KELIME varchar(100) NOT NULL, STOK_KODU varchar(35) NOT NULL,"
+                              " PRIMARY KEY (KELIME, STOK_KODU))");
+    }
+
+    QString kelimeDoldurma() const override
+    {
+        return QStringLiteral("INSERT INTO tb_aramakelime (kelime, stok_kodu)"
+                              " SELECT w.kelime, s.stok_kodu FROM tb_stoksabit s"
+                              " CROSS JOIN LATERAL qf_aramakelimeleri(s.stok_adi, s.marka) w ORDER BY 1, 2");
     }
 };
 
@@ -230,6 +267,21 @@ bool sozlukKelimesiMi(const QString &katli)
     return true;
 }
 
+bool dizinKelimesiMi(const QString &katli)
+{
+    if (katli.size() < 3)
+        return false;
+    bool harf = false;
+    for (const QChar c : katli) {
+        const char16_t u = c.unicode();
+        if (u >= u'A' && u <= u'Z')
+            harf = true;
+        else if (u < u'0' || u > u'9')
+            return false;
+    }
+    return harf;
+}
+
 QList<Kelime> kelimeler(const QString &metin)
 {
     QList<Kelime> sonuc;
@@ -239,7 +291,7 @@ QList<Kelime> kelimeler(const QString &metin)
             return;
         const QString parca = metin.mid(bas, son - bas);
         const QString katli = engChange(parca);
-        if (!sozlukKelimesiMi(katli))
+        if (!dizinKelimesiMi(katli))
             return;
         const Kelime yeni{katli, yazimi(parca), kesinMi(parca)};
         const auto var = sira.constFind(katli);
@@ -303,6 +355,7 @@ QStringList kurulum(Motor motor)
 {
     QStringList ifadeler = lehce(motor).islevler();
     ifadeler << sema::DdlUretici(motor).tablo(sema::aramaSozluguTablosu());
+    ifadeler << lehce(motor).kelimeTablosu();
     ifadeler << tetikleyiciler(motor);
     ifadeler << doldurma(motor);
     return ifadeler;
@@ -320,7 +373,8 @@ QStringList tetikleyicileriKaldir(Motor motor)
 
 QStringList doldurma(Motor motor)
 {
-    return {QStringLiteral("DELETE FROM %1").arg(tablo), lehce(motor).doldurma()};
+    return {QStringLiteral("DELETE FROM %1").arg(tablo), lehce(motor).doldurma(), QStringLiteral("DELETE FROM tb_aramakelime"),
+            lehce(motor).kelimeDoldurma()};
 }
 
 } // namespace AramaSozlugu

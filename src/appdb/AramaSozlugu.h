@@ -11,9 +11,15 @@
 // typo correction (qp_AramaDuzeltme) looks words up here instead of in the products.
 //
 // A word is a run of letters and digits (Turkish letters and their legacy look-alikes
-// included); anything else separates words. Only words that fold to three or more plain
-// letters A–Z are kept: a word with a digit ("16V", the "1" and "6" of "1.6") is part of a
-// code or a size, never a name word to correct. A word counts once per product.
+// included); anything else separates words. Words of three or more characters with a letter
+// among them are kept ("SALINCAK", "16V"; not the "1" and "6" of "1.6"): every run in which a
+// typed word of letters can stand. Only words of letters alone are ever offered as a
+// correction. A word counts once per product.
+//
+// Beside it, tb_aramakelime holds each word with the codes of the products that hold it,
+// in code order (KELIME, STOK_KODU): the quick search walks the products of its rarest word
+// there, in code order, instead of scanning the catalogue for a word found in a few
+// percent of it. The same triggers keep it current.
 //
 // Triggers on TB_STOKSABIT keep the table current on every insert, delete and change of
 // STOK_ADI or MARKA (SQLite through the registered qf_AramaKelimeleri, PostgreSQL through
@@ -45,8 +51,10 @@ QString kelimelerJson(const QString &adi, const QString &marka);
 // letters they stand for (þ→ş, ý→ı, Ý→i, ð→ğ), a stray combining dot dropped.
 QString yazimi(const QString &kelime);
 
-// A folded word that the vocabulary could hold: three or more letters A–Z only.
+// A folded word that the correction may put right, and offer: three or more letters A–Z only.
 bool sozlukKelimesiMi(const QString &katli);
+// A folded word the vocabulary holds: three or more of A–Z and 0–9, a letter among them.
+bool dizinKelimesiMi(const QString &katli);
 
 // Every folded word one edit away from a folded word over the letters A–Z: one letter
 // dropped, one inserted, one replaced, or two neighbours swapped; each once, the word

@@ -2,6 +2,7 @@
 #include "appdb/DemoDunyaliMotorTesti.h"
 
 #include <QMap>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,9 +18,11 @@ TEST(AramaSozluguKelimeleri, NameWordsAreFoldedLettersOfThreeOrMoreOnceEach)
     } durumlar[] = {
         {"Salıncak Burcu Ön Sol", "SALINCAK=salıncak BURCU=burcu SOL=sol"},
         {"FREN BALATASI", "FREN=fren BALATASI=balatası"},
-        // Separators split; digits make a code or a size, never a name word.
-        {"C-Elysee 1.6 16V Motor/Şanzıman", "ELYSEE=elysee MOTOR=motor SANZIMAN=şanzıman"},
-        {"Kayış (Poly-V) 6PK1035", "KAYIS=kayış POLY=poly"},
+        // Separators split; a run needs a letter and three characters ("16V" is kept, the
+        // "1" and "6" of "1.6" are not).
+        {"C-Elysee 1.6 16V Motor/Şanzıman", "ELYSEE=elysee 16V=16v MOTOR=motor SANZIMAN=şanzıman"},
+        {"Kayış (Poly-V) 6PK1035", "KAYIS=kayış POLY=poly 6PK1035=6pk1035"},
+        {"1200 12 B8", ""},
         // Once per text; the spelling with Turkish letters wins over the plain one, one
         // written in lower case over an all-capital one (which cannot tell ı from i).
         {"Salincak SALINCAK salıncak", "SALINCAK=salıncak"},
@@ -62,12 +65,16 @@ TEST(AramaSozluguKelimeleri, OneEditAwayCoversEveryKindOfTypoOnce)
     EXPECT_FALSE(kume.contains(QStringLiteral("LASNCAK")));
 }
 
-TEST(AramaSozluguKelimeleri, OnlyPlainLetterWordsOfThreeOrMoreCanBeInTheVocabulary)
+TEST(AramaSozluguKelimeleri, OnlyPlainLetterWordsAreCorrectedWhileRunsWithALetterAreHeld)
 {
     for (const char *evet : {"ABC", "SALINCAK"})
         EXPECT_TRUE(AramaSozlugu::sozlukKelimesiMi(QLatin1String(evet))) << evet;
     for (const char *hayir : {"AB", "16V", "C-ELYSEE", "1.6", "abc", "SALINCAK2", ""})
         EXPECT_FALSE(AramaSozlugu::sozlukKelimesiMi(QLatin1String(hayir))) << hayir;
+    for (const char *evet : {"ABC", "SALINCAK", "16V", "SALINCAK2", "6PK1035"})
+        EXPECT_TRUE(AramaSozlugu::dizinKelimesiMi(QLatin1String(evet))) << evet;
+    for (const char *hayir : {"AB", "B8", "1200", "C-ELYSEE", "1.6", "abc", ""})
+        EXPECT_FALSE(AramaSozlugu::dizinKelimesiMi(QLatin1String(hayir))) << hayir;
 }
 
 // ---- the table on the engines ----
@@ -103,6 +110,25 @@ protected:
 
     QString satir(const char *kelime) { return tablo().value(QLatin1String(kelime)); }
 
+    // The word index: "KELIME STOK_KODU" in its key order, and what it should hold.
+    QStringList dizin()
+    {
+        QStringList l;
+        for (const QSqlRecord &r : satirlar("SELECT KELIME, STOK_KODU FROM tb_aramakelime"))
+            l << r.value(0).toString() + QLatin1Char(' ') + r.value(1).toString();
+        std::sort(l.begin(), l.end());
+        return l;
+    }
+    QStringList dizinBeklenen()
+    {
+        QStringList l;
+        for (const QSqlRecord &r : satirlar("SELECT STOK_KODU, STOK_ADI, MARKA FROM TB_STOKSABIT"))
+            for (const AramaSozlugu::Kelime &k : AramaSozlugu::kelimeler(r.value(1).toString() + ' ' + r.value(2).toString()))
+                l << k.kelime + QLatin1Char(' ') + r.value(0).toString();
+        std::sort(l.begin(), l.end());
+        return l;
+    }
+
     void urunEkle(const char *kod, const char *ad, const char *marka)
     {
         calistir("INSERT INTO TB_STOKSABIT (STOK_KODU, STOK_ADI, MARKA) VALUES (:K, :A, :M)",
@@ -118,7 +144,9 @@ TEST_P(AramaSozluguTest, TheWorldsVocabularyHoldsEveryNameWordWithItsProductCoun
     ASSERT_GT(t.size(), 50);
     EXPECT_EQ(t, beklenen());
     EXPECT_TRUE(t.value(QStringLiteral("SALINCAK")).startsWith(QStringLiteral("salıncak/")));
-    EXPECT_FALSE(t.contains(QStringLiteral("16V")));
+    EXPECT_TRUE(t.contains(QStringLiteral("16V")));
+    EXPECT_FALSE(t.contains(QStringLiteral("1")));
+    EXPECT_EQ(dizin(), dizinBeklenen());
 }
 
 TEST_P(AramaSozluguTest, ProductsAddedRenamedAndDeletedKeepTheVocabularyCurrent)
@@ -132,7 +160,8 @@ TEST_P(AramaSozluguTest, ProductsAddedRenamedAndDeletedKeepTheVocabularyCurrent)
     EXPECT_EQ(satir("ZORBALI"), QStringLiteral("zorbalı/2"));
     EXPECT_EQ(satir("ZORBA"), QStringLiteral("zorba/1"));
     EXPECT_EQ(satir("FREN").section('/', 1).toInt(), fren + 1);
-    EXPECT_FALSE(tablo().contains(QStringLiteral("12V")));
+    EXPECT_EQ(satir("12V"), beklenen().value("12V"));
+    EXPECT_TRUE(dizin().contains(QStringLiteral("ZORBALI SZ-1")));
 
     // Renamed: the old words go, the new come; a brand change too.
     calistir("UPDATE TB_STOKSABIT SET STOK_ADI = 'Zorbalı Kampana', MARKA = 'YENIMARKA' WHERE STOK_KODU = 'SZ-1'");
@@ -145,6 +174,11 @@ TEST_P(AramaSozluguTest, ProductsAddedRenamedAndDeletedKeepTheVocabularyCurrent)
     EXPECT_EQ(satir("YENIMARKA"), QStringLiteral("yenimarka/2")) << "written in lower case: the spelling is known";
     calistir("DELETE FROM TB_STOKSABIT WHERE STOK_KODU = 'SZ-3'");
     EXPECT_EQ(satir("FREN").section('/', 1).toInt(), fren);
+
+    // A new stock code moves the product's words with it.
+    calistir("UPDATE TB_STOKSABIT SET STOK_KODU = 'SZ-9' WHERE STOK_KODU = 'SZ-2'");
+    EXPECT_EQ(dizin(), dizinBeklenen());
+    calistir("UPDATE TB_STOKSABIT SET STOK_KODU = 'SZ-2' WHERE STOK_KODU = 'SZ-9'");
 
     // A change of other columns leaves the words alone.
     calistir("UPDATE TB_STOKSABIT SET SATIS_FIAT1 = 99 WHERE STOK_KODU = 'SZ-2'");
@@ -160,9 +194,11 @@ TEST_P(AramaSozluguTest, ProductsAddedRenamedAndDeletedKeepTheVocabularyCurrent)
 
     // After all of it the triggers kept what a fresh fill gives.
     EXPECT_EQ(tablo(), beklenen());
+    EXPECT_EQ(dizin(), dizinBeklenen());
     for (const QString &sql : AramaSozlugu::doldurma(baglanti().motor()))
         calistir(sql);
     EXPECT_EQ(tablo(), beklenen());
+    EXPECT_EQ(dizin(), dizinBeklenen());
 }
 
 INSTANTIATE_TEST_SUITE_P(Motorlar, AramaSozluguTest, ::testing::ValuesIn(MotorlarListesi()), MotorTestAdi());

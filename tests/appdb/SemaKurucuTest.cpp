@@ -136,6 +136,7 @@ TEST_P(SemaKurucuTest, BirinciSurumdekiVeritabaniYeniKurulumlaAyniSemayaYukselti
     for (const QString &sql : AramaSozlugu::tetikleyicileriKaldir(motor()))
         Sorgu(baglanti(), sql).calistir();
     Sorgu(baglanti(), QStringLiteral("DROP TABLE %1").arg(sema::aramaSozluguTablosu().ad)).calistir();
+    Sorgu(baglanti(), QStringLiteral("DROP TABLE tb_aramakelime")).calistir();
     if (motor() == Motor::PostgreSQL)
         for (const char *islev : {"trg_aramasozluk()", "qf_aramakelimeleri(text, text)"})
             Sorgu(baglanti(), QStringLiteral("DROP FUNCTION %1").arg(QLatin1String(islev))).calistir();
