@@ -244,9 +244,9 @@ void surum7Uygulama(SemaIslemi &islem)
         islem.calistir(VeritabaniIslevleri::yaslandirmaToplamiTanimi());
 }
 
-// Version 8: the manufacturer part of the code key, in order, so that a search finds a
-// manufacturer code typed exactly, and walks those starting with the text, without gathering
-// every code that merely holds it.
+// Version 8: the manufacturer part of the code key, and the OEM numbers, in order, so that a
+// search finds a manufacturer code or an OEM number typed exactly, and walks those starting
+// with the text, without gathering every code that merely holds it.
 void surum8Erp(SemaIslemi &)
 {
 }
@@ -255,6 +255,7 @@ void surum8Uygulama(SemaIslemi &islem)
 {
     islem.calistir(QStringLiteral("CREATE INDEX ix_stoksabit_uretici_anahtar ON TB_STOKSABIT (%1, STOK_KODU)")
                        .arg(MotorLehcesi::icin(islem.motor()).ikinciParca(QStringLiteral("KOD_ANAHTARI"))));
+    islem.calistir(QStringLiteral("CREATE INDEX ix_stokoem_oem ON tb_stokoem (OEM_ANAHTARI)"));
 }
 
 // Version 9: the vocabulary of the product names for the search's typo correction, kept by

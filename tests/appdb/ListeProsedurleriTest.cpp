@@ -1,3 +1,4 @@
+#include "appdb/AramaSozlugu.h"
 #include "appdb/DemoDunyaliMotorTesti.h"
 #include "appdb/MetinKatlama.h"
 #include "appdb/prosedurler/ListeProsedurleri.h"
@@ -616,6 +617,31 @@ TEST_P(ListeProsedurleriTest, SearchFollowsChangesOfProducts)
         Sorgu(baglanti(), "INSERT INTO ix_stoksabit_arama (ix_stoksabit_arama) VALUES ('integrity-check')").calistir();
         Sorgu(baglanti(), "INSERT INTO ix_stokoem_anahtar (ix_stokoem_anahtar) VALUES ('integrity-check')").calistir();
     }
+}
+
+// A name word no code holds is read from the word index in code order: a product missing
+// there is missing from the result (so the index is what answers), and a fill brings it back.
+TEST_P(ListeProsedurleriTest, NameWordsAreWalkedInTheWordIndex)
+{
+    // A word alone is always walked, however few or many its products.
+    const struct
+    {
+        const char *metin;
+        int siniri;
+    } durumlar[] = {{"gergi", 0}, {"Kayış", 0}, {"rulmanı", 1}, {"GERGİ", 1}};
+    auto herBiri = [&](const std::function<void(const QString &)> &bak) {
+        for (const auto &d : durumlar) {
+            SCOPED_TRACE(d.metin);
+            listeToplamaSiniriAyarla(d.siniri);
+            bak(QString::fromUtf8(d.metin));
+        }
+    };
+    herBiri([&](const QString &metin) { ASSERT_TRUE(kodlar(liste(metin)).contains(QStringLiteral("QQ-7"))); });
+    calistir("DELETE FROM tb_aramakelime WHERE STOK_KODU = 'QQ-7'");
+    herBiri([&](const QString &metin) { EXPECT_FALSE(kodlar(liste(metin)).contains(QStringLiteral("QQ-7"))); });
+    for (const QString &sql : AramaSozlugu::doldurma(motor()))
+        calistir(sql);
+    herBiri([&](const QString &metin) { EXPECT_EQ(fark(kodlar(liste(metin)), beklenen(metin)), ""); });
 }
 
 // Every criterion alone and with a text, against the tables.

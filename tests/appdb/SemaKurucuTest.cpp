@@ -133,6 +133,7 @@ TEST_P(SemaKurucuTest, BirinciSurumdekiVeritabaniYeniKurulumlaAyniSemayaYukselti
     Sorgu(baglanti(), QStringLiteral("ALTER TABLE tb_snlps_odeme DROP COLUMN %1").arg(kayit.sepetImzasi.ad)).calistir();
     Sorgu(baglanti(), QStringLiteral("DROP TABLE %1").arg(kayit.odemeSatirlari.ad)).calistir();
     Sorgu(baglanti(), QStringLiteral("DROP INDEX ix_stoksabit_uretici_anahtar")).calistir();
+    Sorgu(baglanti(), QStringLiteral("DROP INDEX ix_stokoem_oem")).calistir();
     for (const QString &sql : AramaSozlugu::tetikleyicileriKaldir(motor()))
         Sorgu(baglanti(), sql).calistir();
     Sorgu(baglanti(), QStringLiteral("DROP TABLE %1").arg(sema::aramaSozluguTablosu().ad)).calistir();

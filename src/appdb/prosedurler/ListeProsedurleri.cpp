@@ -1,5 +1,6 @@
 #include "appdb/prosedurler/ListeProsedurleri.h"
 
+#include "appdb/AramaSozlugu.h"
 #include "appdb/MetinKatlama.h"
 #include "appdb/prosedurler/StokProsedurleri.h"
 #include "data/Baglanti.h"
@@ -16,6 +17,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <functional>
 #include <memory>
 
@@ -65,6 +67,15 @@ constexpr char16_t kelimeAyraclari[] = {u' ', u'-', u'.', u'/', u'('};
 constexpr int grupBuyuklugu = 5;
 // PostgreSQL counts from a sample of this percentage of a table's pages (a divisor of 100).
 constexpr int pgOrnekYuzdesi = 1;
+// A word held by more vocabulary words than this is not walked in the word index: the walk
+// would merge that many lists.
+constexpr int dizinKelimeSiniri = 24;
+// Several broad words: the first this many products of the word to walk are checked for the
+// others first. When at least yuruyusOrnekEslesmesi of them hold every word, a screen of
+// matches is near along the walk; else the words together are counted, and gathered when
+// few (a walk would check most of the list to find them).
+constexpr int yuruyusOrnegi = 1000;
+constexpr int yuruyusOrnekEslesmesi = 4;
 // A complementary list longer than this is cut (bound values are limited per statement).
 constexpr int tamamlayiciSiniri = 1000;
 
@@ -105,6 +116,10 @@ struct Kelime
     // Products the index reaches, each counted up to toplamaSiniri: anywhere in the keys,
     // in the codes only, and OEM rows.
     int dogrudan = 0, kodda = 0, oemde = 0;
+    // Found only in names and brands: the vocabulary words holding it, whose products the
+    // word index (tb_aramakelime) lists in code order; dogrudan is then their count.
+    bool dizinde = false;
+    QStringList dizin;
 
     bool bos() const { return dogrudan == 0 && oemde == 0; }
     int tahmin() const { return dogrudan + oemde + grupBuyuklugu * kodda; }
@@ -153,7 +168,8 @@ public:
     // Counts what the index reaches for every word (Kelime::dogrudan, kodda, oemde; it may
     // stop at a word found nowhere). Returns an estimate of the products holding every
     // word, or -1 when the counting gives none.
-    virtual long long kelimeleriSay(QList<Kelime> &kelimeler) = 0;
+    // dizinden: counts a word from the vocabulary when no code holds it (false: it cannot).
+    virtual long long kelimeleriSay(QList<Kelime> &kelimeler, const std::function<bool(Kelime &)> &dizinden) = 0;
     // Products holding the words, each anywhere in the keys (a superset: a word is looked
     // for in both keys, its code form too).
     virtual int kelimeSay(const QList<const Kelime *> &kelimeler) = 0;
@@ -193,9 +209,19 @@ class SqliteAdayIndeksi final : public AdayIndeksi
 public:
     using AdayIndeksi::AdayIndeksi;
 
-    long long kelimeleriSay(QList<Kelime> &kelimeler) override
+    long long kelimeleriSay(QList<Kelime> &kelimeler, const std::function<bool(Kelime &)> &dizinden) override
     {
         for (Kelime &k : kelimeler) {
+            // A name word no code holds is counted in the vocabulary, not in the text index.
+            if (AramaSozlugu::dizinKelimesiMi(k.metin) && k.kod == k.metin) {
+                k.kodda = kodSay(k.kod);
+                k.oemde = oemSay(k.kod);
+                if (k.kodda + k.oemde == 0 && dizinden(k)) {
+                    if (k.bos())
+                        break;
+                    continue;
+                }
+            }
             k.dogrudan = kelimeSay({&k});
             if (!k.kod.isEmpty() && k.dogrudan > 0)
                 k.kodda = kodSay(k.kod);
@@ -305,7 +331,7 @@ public:
 
     // The counts of every word from one sample of each table (products, OEM numbers), and
     // the exact count on the index where the sample met nothing.
-    long long kelimeleriSay(QList<Kelime> &kelimeler) override
+    long long kelimeleriSay(QList<Kelime> &kelimeler, const std::function<bool(Kelime &)> &dizinden) override
     {
         QVariantMap p;
         QStringList urunde, oemde, hepsi;
@@ -347,6 +373,8 @@ public:
                           : tam(QStringLiteral("TB_STOKSABIT"), QStringLiteral("a.KOD_ANAHTARI LIKE :SAY_DESEN ESCAPE '\\'"), d);
             k.oemde = o[i] > 0 ? o[i]
                                : tam(QStringLiteral("tb_stokoem"), QStringLiteral("a.OEM_ANAHTARI LIKE :SAY_DESEN ESCAPE '\\'"), d);
+            if (k.kodda + k.oemde == 0 && AramaSozlugu::dizinKelimesiMi(k.metin) && k.kod == k.metin)
+                dizinden(k);
         }
         return u.constLast();
     }
@@ -454,13 +482,36 @@ std::unique_ptr<AdayIndeksi> AdayIndeksi::icin(ProsedurBaglami &b, Degerler &d)
     return std::make_unique<SqliteAdayIndeksi>(b, d);
 }
 
+// The codes of the products holding any of the vocabulary words (bound values yerler), each
+// once, in code order (descending: ters), from the word index; the first sinir of them when
+// sinir is above 0. Several words: SQLite merges the compound SELECT's ordered lists as they
+// are read, dropping repeats; PostgreSQL merges them (Merge Append) and drops repeats as they
+// pass (Unique).
+QString dizinKodlari(Motor motor, const QStringList &yerler, bool ters, int sinir = 0)
+{
+    const QString yon = ters ? QStringLiteral(" DESC") : QString();
+    const QString limit = sinir > 0 ? QStringLiteral(" LIMIT %1").arg(sinir) : QString();
+    QStringList listeler;
+    for (const QString &y : yerler)
+        listeler << QStringLiteral("SELECT STOK_KODU FROM tb_aramakelime WHERE KELIME = %1").arg(y);
+    if (listeler.size() == 1)
+        return listeler.first() + QStringLiteral(" ORDER BY STOK_KODU") + yon + limit;
+    if (motor == Motor::PostgreSQL)
+        return QStringLiteral("SELECT DISTINCT u.STOK_KODU FROM (%1) u ORDER BY u.STOK_KODU%2%3")
+            .arg(listeler.join(QStringLiteral(" UNION ALL ")), yon, limit);
+    return listeler.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY 1") + yon + limit;
+}
+
 // The quick search of one call: its words, the whole text as a code, and the statements
 // that find and check its matches on the connection's engine.
 class HizliArama
 {
 public:
-    HizliArama(ProsedurBaglami &b, Degerler &d, const QString &metin)
-        : m_b(b), m_d(d), m_l(MotorLehcesi::icin(b.baglanti().motor())), m_indeks(AdayIndeksi::icin(b, d))
+    // yuruyebilir: the last rank may be read in code order from the word index (not when
+    // the result is ordered by another column).
+    HizliArama(ProsedurBaglami &b, Degerler &d, const QString &metin, bool yuruyebilir)
+        : m_b(b), m_d(d), m_l(MotorLehcesi::icin(b.baglanti().motor())), m_indeks(AdayIndeksi::icin(b, d)),
+          m_yuruyebilir(yuruyebilir)
     {
         const QString katli = engChange(metin).trimmed();
         m_kod = ayraclarsiz(katli);
@@ -469,7 +520,9 @@ public:
         // A code typed with blanks, dashes, dots or slashes ("0 986 166 655") is one code: when
         // the text without them is found in a code or an OEM number, it is searched as that
         // code alone, not as several words that would each match thousands of products.
-        if (karakterSayisi(m_kod) >= enKisaKelime && m_kod != katli) {
+        // Name words alone ("fren balatası nissan") are no code typed in pieces: the costly look
+        // for the joined text in the codes is spared.
+        if (karakterSayisi(m_kod) >= enKisaKelime && m_kod != katli && !adKelimeleri(parcalar)) {
             m_kodda = m_indeks->kodSay(m_kod);
             m_oemde = m_indeks->oemSay(m_kod);
             m_kodYolu = m_kodda + m_oemde > 0;
@@ -489,12 +542,25 @@ public:
                     continue;
                 gorulen << kelime;
                 const QString kod = ayraclarsiz(kelime);
-                m_kelimeler.append({kelime, karakterSayisi(kod) >= enKisaKelime ? kod : QString()});
+                Kelime k;
+                k.metin = kelime;
+                k.kod = karakterSayisi(kod) >= enKisaKelime ? kod : QString();
+                m_kelimeler.append(k);
             }
             say();
         }
         // Only short words: nothing for the index to gather from, the products are scanned.
         m_toplanir = (m_kodYolu || !m_surucu.isEmpty()) && tahmin() < toplamaSiniri.load();
+        // A name word no code holds: its products in code order from the word index, the
+        // other words checked on each, until a screen is full. It beats a scan of the
+        // catalogue always, and gathering when the word is alone.
+        // Several words: only when the walked word is the rarest (else a rarer word's products
+        // are the fewer to look at) and the words together are not few (those are gathered).
+        if (m_yuruyebilir && !m_kodYolu && !m_kelimelerBos && (!m_toplanir || m_kelimeler.size() == 1)) {
+            const Kelime *y = yuruyusKelimesi();
+            if (y && (m_kelimeler.size() == 1 || y->tahmin() <= enAzTahmin()))
+                m_yuruyus = y;
+        }
         // The manufacturer codes and OEM numbers that hold the text as a whole code, for the
         // ranking (exact, then starting with it).
         if (karakterSayisi(m_kod) >= enKisaKelime) {
@@ -503,7 +569,8 @@ public:
             const Kelime *tek = m_kelimeler.size() == 1 && m_kelimeler.first().kod == m_kod ? &m_kelimeler.first() : nullptr;
             const bool koddaYok = m_kodYolu ? m_kodda == 0 : tek && (tek->dogrudan == 0 || tek->kodda == 0);
             m_ureticide = !koddaYok && ureticiKoduBasliyorMu();
-            m_oemOnek = m_kodYolu ? m_oemde : tek ? tek->oemde : m_indeks->oemSay(m_kod);
+            const bool oemdeYok = m_kodYolu ? m_oemde == 0 : tek && tek->oemde == 0;
+            m_oemOnek = !oemdeYok && oemNumarasiBasliyorMu();
         }
     }
 
@@ -517,11 +584,21 @@ public:
         return m_kodYolu || (!m_kelimelerBos && (!m_kelimeler.isEmpty() || !m_kisalar.isEmpty()));
     }
     bool toplanir() const { return m_toplanir; }
+    // Whether the last rank walks the products of one word in the word index.
+    bool yurunur() const { return m_yuruyus != nullptr; }
+    // The vocabulary words of that word, as bound values.
+    QStringList yuruyusKelimeleri() const
+    {
+        QStringList yerler;
+        for (const QString &k : m_yuruyus->dizin)
+            yerler << m_d.ekle(QStringLiteral("DIZIN_KELIME"), k);
+        return yerler;
+    }
 
     // Whether a manufacturer code or an OEM number may start with the text.
-    bool digerKodlardaVar() const { return m_ureticide || m_oemOnek > 0; }
+    bool digerKodlardaVar() const { return m_ureticide || m_oemOnek; }
     bool ureticideVar() const { return m_ureticide; }
-    bool oemdeVar() const { return m_oemOnek > 0; }
+    bool oemdeVar() const { return m_oemOnek; }
 
     // The manufacturer code or an OEM number of the product a is the text exactly.
     QString digerKodTam(const QString &a)
@@ -529,7 +606,7 @@ public:
         QStringList yollar;
         if (m_ureticide)
             yollar << QStringLiteral("%1 = %2").arg(ureticiKodu(a), m_d.ekle(QStringLiteral("ARAMA_KOD"), m_kod));
-        if (m_oemOnek > 0)
+        if (m_oemOnek)
             yollar << m_l.varMi(QStringLiteral("SELECT 1 FROM tb_stokoem o WHERE o.STOK_KODU = %1.STOK_KODU"
                                                " AND o.OEM_ANAHTARI = %2")
                                     .arg(a, m_d.ekle(QStringLiteral("ARAMA_KOD"), m_kod)));
@@ -550,7 +627,7 @@ public:
     // An OEM number of the product a starts with the text.
     QString oemBasliyor(const QString &a)
     {
-        if (m_oemOnek <= 0)
+        if (!m_oemOnek)
             return QStringLiteral("1 = 0");
         return m_l.varMi(QStringLiteral("SELECT 1 FROM tb_stokoem o WHERE o.STOK_KODU = %1.STOK_KODU"
                                         " AND LEFT(o.OEM_ANAHTARI, %2) = %3")
@@ -565,7 +642,7 @@ public:
         QStringList yollar;
         if (m_ureticide)
             yollar << ureticiBasliyor(a);
-        if (m_oemOnek > 0)
+        if (m_oemOnek)
             yollar << oemBasliyor(a);
         return yollar.isEmpty() ? QStringLiteral("1 = 0") : QStringLiteral("(%1)").arg(yollar.join(QStringLiteral(" OR ")));
     }
@@ -584,9 +661,28 @@ public:
     // The manufacturer part of the code key of the products a, as its index holds it.
     QString ureticiKodu(const QString &a) const { return m_l.ikinciParca(a + QLatin1String(".KOD_ANAHTARI")); }
 
-    // The products whose OEM numbers hold the text (a superset of those starting with it),
-    // from the text index.
-    QString oemAdaylari() const { return m_indeks->oemKumesi({m_kod}); }
+    // The keys of the products with an OEM number starting with the text, from the index of
+    // the numbers (ix_stokoem_oem).
+    QString oemAdaylari()
+    {
+        return QStringLiteral("SELECT %1 FROM TB_STOKSABIT u WHERE u.STOK_KODU IN (SELECT o.STOK_KODU FROM tb_stokoem o WHERE %2)")
+            .arg(m_l.satirAnahtari(QStringLiteral("u"), QStringLiteral("STOK_KODU")),
+                 oemAraligi(QStringLiteral("o")).join(QStringLiteral(" AND ")));
+    }
+
+    // The OEM numbers o starting with the text, as a range of their index.
+    QStringList oemAraligi(const QString &o)
+    {
+        const QString anahtar = o + QLatin1String(".OEM_ANAHTARI");
+        QStringList kosullar{QStringLiteral("%1 >= %2").arg(anahtar, m_d.ekle(QStringLiteral("ARAMA_KOD"), m_kod)),
+                             QStringLiteral("LEFT(%1, %2) = %3")
+                                 .arg(anahtar)
+                                 .arg(karakterSayisi(m_kod))
+                                 .arg(m_d.ekle(QStringLiteral("ARAMA_KOD"), m_kod))};
+        if (const QString ust = ustSinir(m_kod); !ust.isEmpty())
+            kosullar << QStringLiteral("%1 < %2").arg(anahtar, m_d.ekle(QStringLiteral("ARAMA_KOD"), ust));
+        return kosullar;
+    }
 
     // The keys of the products whose stock code is the text exactly, or whose other codes
     // may be: the candidates of the first rank.
@@ -598,7 +694,7 @@ public:
         if (m_ureticide)
             kume += QStringLiteral(" UNION SELECT %1 FROM TB_STOKSABIT t WHERE %2 = %3")
                         .arg(anahtar, ureticiKodu(QStringLiteral("t")), m_d.ekle(QStringLiteral("ARAMA_KOD"), m_kod));
-        if (m_oemOnek > 0)
+        if (m_oemOnek)
             kume += QStringLiteral(" UNION ") + oemAdaylari();
         return kume;
     }
@@ -679,13 +775,74 @@ private:
         return onek.value(1).toString() + kelime.mid(onek.value(0).toString().size());
     }
 
+    // The vocabulary words holding a word found in no code, and the products they count
+    // (an upper bound: a product holding two of them counts twice; exact at zero). False
+    // when the word is in too many of them to walk.
+    bool dizindenSay(Kelime &k)
+    {
+        QSqlQuery q = m_b.calistir(QStringLiteral("SELECT s.KELIME, s.ADET FROM tb_aramasozluk s WHERE %1")
+                                       .arg(m_l.icerir(QStringLiteral("s.KELIME"), QStringLiteral(":DIZIN_KELIME"))),
+                                   {{QStringLiteral("DIZIN_KELIME"), k.metin}});
+        QStringList kelimeler;
+        long long adet = 0;
+        while (q.next()) {
+            if (kelimeler.size() == dizinKelimeSiniri)
+                return false;
+            kelimeler << q.value(0).toString();
+            adet += q.value(1).toLongLong();
+        }
+        k.dizinde = true;
+        k.dizin = kelimeler;
+        k.dogrudan = int(qMin<long long>(adet, std::numeric_limits<int>::max()));
+        return true;
+    }
+
+    // Whether matches of every word are near along the walk of the word k: among the first
+    // products of its list (yuruyusOrnegi), enough hold the other words.
+    bool yakinEslesmeVar(const Kelime &k)
+    {
+        Degerler d;
+        QStringList yerler;
+        for (const QString &t : k.dizin)
+            yerler << d.ekle(QStringLiteral("ORNEK_KELIME"), t);
+        QStringList kelimeler;
+        for (const Kelime &w : std::as_const(m_kelimeler))
+            kelimeler << m_l.icerir(QStringLiteral("c.ARAMA_ANAHTARI"), d.ekle(QStringLiteral("ORNEK_ARANAN"), w.metin));
+        QSqlQuery q = m_b.calistir(QStringLiteral("SELECT COUNT(*) FROM (%1) k JOIN TB_STOKSABIT c ON c.STOK_KODU = k.STOK_KODU"
+                                                  " WHERE %2")
+                                       .arg(dizinKodlari(m_b.baglanti().motor(), yerler, false, yuruyusOrnegi),
+                                            kelimeler.join(QStringLiteral(" AND "))),
+                                   d.harita());
+        return q.next() && q.value(0).toInt() >= yuruyusOrnekEslesmesi;
+    }
+
+    // The fewest products any one word reaches.
+    long long enAzTahmin() const
+    {
+        long long enAz = std::numeric_limits<long long>::max();
+        for (const Kelime &k : m_kelimeler)
+            enAz = qMin<long long>(enAz, k.tahmin());
+        return enAz;
+    }
+
+    // The word to walk: of the words the word index holds, the one with fewest products.
+    const Kelime *yuruyusKelimesi() const
+    {
+        const Kelime *enAz = nullptr;
+        for (const Kelime &k : m_kelimeler)
+            if (k.dizinde && (!enAz || k.dogrudan < enAz->dogrudan))
+                enAz = &k;
+        return enAz;
+    }
+
     // Counts what the indexes reach for every word and picks the words to gather from: the
     // most selective one, or all of them together when that is fewer.
     void say()
     {
         if (m_kelimeler.isEmpty())
             return;
-        long long birlikte = m_indeks->kelimeleriSay(m_kelimeler); // -1: not known yet
+        long long birlikte = m_indeks->kelimeleriSay(m_kelimeler, [this](Kelime &k) { return dizindenSay(k); });
+        // -1: not known yet
         // A word found nowhere: no product has every word.
         for (const Kelime &k : std::as_const(m_kelimeler))
             m_kelimelerBos = m_kelimelerBos || k.bos();
@@ -697,7 +854,13 @@ private:
                 enAz = &k;
         m_surucu = {enAz};
         m_surucuTahmini = enAz->tahmin();
-        if (m_kelimeler.size() > 1 && m_surucuTahmini >= toplamaSiniri.load()) {
+        // Several broad words: their products together are counted to gather them when few,
+        // unless one of them can be walked in the word index, which reaches a screen of
+        // them as fast as the count would.
+        const Kelime *yurunecek = m_yuruyebilir ? yuruyusKelimesi() : nullptr;
+        const bool sayimsizYurunur = m_kelimeler.size() > 1 && m_surucuTahmini >= toplamaSiniri.load() && yurunecek
+                                     && yurunecek->tahmin() <= enAz->tahmin() && yakinEslesmeVar(*yurunecek);
+        if (m_kelimeler.size() > 1 && m_surucuTahmini >= toplamaSiniri.load() && !sayimsizYurunur) {
             QList<const Kelime *> hepsi;
             long long ek = 0;
             for (const Kelime &k : std::as_const(m_kelimeler)) {
@@ -754,6 +917,40 @@ private:
         return yollar.join(QStringLiteral(" OR "));
     }
 
+    // Whether some OEM number starts with the text: one probe of its index.
+    bool oemNumarasiBasliyorMu()
+    {
+        Degerler d;
+        const QString anahtar = QStringLiteral("o.OEM_ANAHTARI");
+        QStringList kosullar{QStringLiteral("%1 >= %2").arg(anahtar, d.ekle(QStringLiteral("OEM_KOD"), m_kod)),
+                             QStringLiteral("LEFT(%1, %2) = %3").arg(anahtar).arg(karakterSayisi(m_kod)).arg(d.ekle(QStringLiteral("OEM_KOD"), m_kod))};
+        if (const QString ust = ustSinir(m_kod); !ust.isEmpty())
+            kosullar << QStringLiteral("%1 < %2").arg(anahtar, d.ekle(QStringLiteral("OEM_KOD"), ust));
+        QSqlQuery q = m_b.calistir(QStringLiteral("SELECT 1 FROM tb_stokoem o WHERE %1 LIMIT 1").arg(kosullar.join(QStringLiteral(" AND "))),
+                                   d.harita());
+        return q.next();
+    }
+
+    // Whether every part of the text is a name word of the vocabulary as it stands.
+    bool adKelimeleri(const QStringList &parcalar)
+    {
+        Degerler d;
+        QStringList yerler;
+        QSet<QString> gorulen;
+        for (const QString &p : parcalar) {
+            if (!AramaSozlugu::sozlukKelimesiMi(p))
+                return false;
+            if (!gorulen.contains(p)) {
+                gorulen.insert(p);
+                yerler << d.ekle(QStringLiteral("AD_KELIME"), p);
+            }
+        }
+        QSqlQuery q = m_b.calistir(
+            QStringLiteral("SELECT COUNT(*) FROM tb_aramasozluk WHERE KELIME IN (%1)").arg(yerler.join(QStringLiteral(", "))),
+            d.harita());
+        return q.next() && q.value(0).toInt() == yerler.size();
+    }
+
     // Whether some manufacturer code starts with the text: one probe of its index.
     bool ureticiKoduBasliyorMu()
     {
@@ -802,10 +999,12 @@ private:
     // Whether a manufacturer code starts with the text; OEM numbers holding it (counted as
     // the index counts; exact at zero).
     bool m_ureticide = false;
-    int m_oemOnek = 0;
+    bool m_oemOnek = false;
     QList<const Kelime *> m_surucu; // the words the candidates are gathered from
     long long m_surucuTahmini = 0;
     bool m_toplanir = false;
+    const bool m_yuruyebilir;
+    const Kelime *m_yuruyus = nullptr; // the word walked in the word index
 };
 
 // The stock codes of a complementary list "('A-1','B-2')": every quoted text, '' standing
@@ -950,6 +1149,12 @@ public:
     virtual QString indeksSirasiyla(const QString &tablo, const QString &indeks) const = 0;
     // Before a statement that walks such an index: makes the engine keep to the walk.
     virtual void indekseBagla(ProsedurBaglami &) const {}
+    // The codes of the products holding any of the vocabulary words (bound values yerler),
+    // each once, in code order, from the word index.
+    virtual QString kelimeKodlari(const QStringList &yerler) const = 0;
+    // The last rank's member walking those codes in their order: the products s for which
+    // eslesir(s) holds, with the criteria on s.
+    virtual QString kelimeYuruyusu(const QString &kodlar, const Eslesme &eslesir, const QStringList &filtreler) const = 0;
 };
 
 class SqliteSiraliOkuma final : public SiraliOkuma
@@ -996,6 +1201,24 @@ public:
     QString indeksSirasiyla(const QString &tablo, const QString &indeks) const override
     {
         return QStringLiteral("%1 INDEXED BY %2").arg(tablo, indeks);
+    }
+
+    QString kelimeKodlari(const QStringList &yerler) const override
+    {
+        return dizinKodlari(Motor::SQLite, yerler, tersten);
+    }
+
+    // The codes stay the outer loop, as in sirayla.
+    QString kelimeYuruyusu(const QString &kodlar, const Eslesme &eslesir, const QStringList &filtreler) const override
+    {
+        // The match is checked on the index that holds the keys (c); the row is read only
+        // for a match.
+        return QStringLiteral("SELECT * FROM (SELECT %1 FROM (%2 LIMIT -1) k CROSS JOIN TB_STOKSABIT c INDEXED BY"
+                              " ix_stoksabit_sira ON c.STOK_KODU = k.STOK_KODU CROSS JOIN TB_STOKSABIT s"
+                              " ON s.STOK_KODU = c.STOK_KODU WHERE %3) r%4")
+            .arg(siraliUrunKolonlari(), kodlar,
+                 (QStringList{eslesir(QStringLiteral("c"))} + filtreler).join(QStringLiteral(" AND ")),
+                 QString::number(Rank::Diger));
     }
 };
 
@@ -1060,6 +1283,20 @@ public:
     // word, against tens of milliseconds along the index). A cursor's transaction is told
     // to avoid the sort; outside one a setting would outlive the statement, so it is left.
     QString indeksSirasiyla(const QString &tablo, const QString &) const override { return tablo; }
+
+    QString kelimeKodlari(const QStringList &yerler) const override
+    {
+        return dizinKodlari(Motor::PostgreSQL, yerler, tersten);
+    }
+
+    QString kelimeYuruyusu(const QString &kodlar, const Eslesme &eslesir, const QStringList &filtreler) const override
+    {
+        return uye(Rank::Diger, QStringLiteral("p.STOK_KODU"),
+                   QStringLiteral("(%1) p CROSS JOIN LATERAL (SELECT * FROM TB_STOKSABIT t WHERE t.STOK_KODU = p.STOK_KODU"
+                                  " OFFSET 0) s")
+                       .arg(kodlar),
+                   QStringList{eslesir(QStringLiteral("s"))} + filtreler);
+    }
     void indekseBagla(ProsedurBaglami &b) const override
     {
         if (b.baglanti().islemde())
@@ -1138,7 +1375,7 @@ public:
         if (m_hicbiri) {
             uyeler << uye(Rank::Diger, QStringLiteral("s.STOK_KODU"), QStringLiteral("TB_STOKSABIT s"), {QStringLiteral("1 = 0")});
         } else if (const QString metin = m_b.girdi(QStringLiteral("METIN")).toString(); !metin.trimmed().isEmpty()) {
-            HizliArama arama(m_b, m_d, metin);
+            HizliArama arama(m_b, m_d, metin, girdi("SIRALA").toString().trimmed().isEmpty());
             if (const KartKolonu *kolon = indeksteYurunur(arama)) {
                 m_okuma.indekseBagla(m_b);
                 m_b.sonuc(kolonSirasiyla(arama, *kolon), m_d.harita());
@@ -1303,7 +1540,10 @@ private:
                 kosul += QStringLiteral(" AND NOT %1").arg(arama.digerKodBasliyor(a));
             return kosul;
         };
-        uyeler << m_okuma.sonSira(arama.toplanir(), [&arama] { return arama.adaylar(); }, eslesir, m_filtreler);
+        if (arama.yurunur())
+            uyeler << m_okuma.kelimeYuruyusu(m_okuma.kelimeKodlari(arama.yuruyusKelimeleri()), eslesir, m_filtreler);
+        else
+            uyeler << m_okuma.sonSira(arama.toplanir(), [&arama] { return arama.adaylar(); }, eslesir, m_filtreler);
         return uyeler;
     }
 
