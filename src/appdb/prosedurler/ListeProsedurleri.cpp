@@ -554,13 +554,7 @@ public:
         // A name word no code holds: its products in code order from the word index, the
         // other words checked on each, until a screen is full. It beats a scan of the
         // catalogue always, and gathering when the word is alone.
-        // Several words: only when the walked word is the rarest (else a rarer word's products
-        // are the fewer to look at) and the words together are not few (those are gathered).
-        if (m_yuruyebilir && !m_kodYolu && !m_kelimelerBos && (!m_toplanir || m_kelimeler.size() == 1)) {
-            const Kelime *y = yuruyusKelimesi();
-            if (y && (m_kelimeler.size() == 1 || y->tahmin() <= enAzTahmin()))
-                m_yuruyus = y;
-        }
+
         // The manufacturer codes and OEM numbers that hold the text as a whole code, for the
         // ranking (exact, then starting with it).
         if (karakterSayisi(m_kod) >= enKisaKelime) {
@@ -816,15 +810,6 @@ private:
         return q.next() && q.value(0).toInt() >= yuruyusOrnekEslesmesi;
     }
 
-    // The fewest products any one word reaches.
-    long long enAzTahmin() const
-    {
-        long long enAz = std::numeric_limits<long long>::max();
-        for (const Kelime &k : m_kelimeler)
-            enAz = qMin<long long>(enAz, k.tahmin());
-        return enAz;
-    }
-
     // The word to walk: of the words the word index holds, the one with fewest products.
     const Kelime *yuruyusKelimesi() const
     {
@@ -841,8 +826,8 @@ private:
     {
         if (m_kelimeler.isEmpty())
             return;
-        long long birlikte = m_indeks->kelimeleriSay(m_kelimeler, [this](Kelime &k) { return dizindenSay(k); });
         // -1: not known yet
+        long long birlikte = m_indeks->kelimeleriSay(m_kelimeler, [this](Kelime &k) { return dizindenSay(k); });
         // A word found nowhere: no product has every word.
         for (const Kelime &k : std::as_const(m_kelimeler))
             m_kelimelerBos = m_kelimelerBos || k.bos();
@@ -854,13 +839,16 @@ private:
                 enAz = &k;
         m_surucu = {enAz};
         m_surucuTahmini = enAz->tahmin();
-        // Several broad words: their products together are counted to gather them when few,
-        // unless one of them can be walked in the word index, which reaches a screen of
-        // them as fast as the count would.
-        const Kelime *yurunecek = m_yuruyebilir ? yuruyusKelimesi() : nullptr;
-        const bool sayimsizYurunur = m_kelimeler.size() > 1 && m_surucuTahmini >= toplamaSiniri.load() && yurunecek
-                                     && yurunecek->tahmin() <= enAz->tahmin() && yakinEslesmeVar(*yurunecek);
-        if (m_kelimeler.size() > 1 && m_surucuTahmini >= toplamaSiniri.load() && !sayimsizYurunur) {
+        // A name word of the word index is walked when it is alone, or when the first products
+        // of its list hold the other words often enough for a screen to be near; else the
+        // words are gathered or scanned as below.
+        if (const Kelime *y = m_yuruyebilir ? yuruyusKelimesi() : nullptr;
+            y && (m_kelimeler.size() == 1 || yakinEslesmeVar(*y))) {
+            m_yuruyus = y;
+            return;
+        }
+        // Several broad words: their products together are counted to gather them when few.
+        if (m_kelimeler.size() > 1 && m_surucuTahmini >= toplamaSiniri.load()) {
             QList<const Kelime *> hepsi;
             long long ek = 0;
             for (const Kelime &k : std::as_const(m_kelimeler)) {
