@@ -70,12 +70,14 @@ constexpr int pgOrnekYuzdesi = 1;
 // A word held by more vocabulary words than this is not walked in the word index: the walk
 // would merge that many lists.
 constexpr int dizinKelimeSiniri = 24;
-// Several broad words: the first this many products of the word to walk are checked for the
-// others first. When at least yuruyusOrnekEslesmesi of them hold every word, a screen of
-// matches is near along the walk; else the words together are counted, and gathered when
-// few (a walk would check most of the list to find them).
+// Several words: the first this many products of a word's list are checked for the others.
+// When at least yuruyusOrnekEslesmesi of them hold every word, a screen of matches is near
+// along that list; when no list shows that, the words together are counted, and gathered
+// when few (a walk would check most of a list to find them).
 constexpr int yuruyusOrnegi = 1000;
 constexpr int yuruyusOrnekEslesmesi = 4;
+// The lists sampled so, at most (the words with fewest products first).
+constexpr int yuruyusOrnekSayisi = 3;
 // A complementary list longer than this is cut (bound values are limited per statement).
 constexpr int tamamlayiciSiniri = 1000;
 
@@ -496,9 +498,15 @@ QString dizinKodlari(Motor motor, const QStringList &yerler, bool ters, int sini
         listeler << QStringLiteral("SELECT STOK_KODU FROM tb_aramakelime WHERE KELIME = %1").arg(y);
     if (listeler.size() == 1)
         return listeler.first() + QStringLiteral(" ORDER BY STOK_KODU") + yon + limit;
-    if (motor == Motor::PostgreSQL)
+    if (motor == Motor::PostgreSQL) {
+        // Each list a subquery ordered on its own: only so does the planner see them in
+        // order and merge them (the lists of one flat UNION ALL it would sort whole).
+        QStringList sirali;
+        for (const QString &l : std::as_const(listeler))
+            sirali << QStringLiteral("(%1 ORDER BY STOK_KODU%2 OFFSET 0)").arg(l, yon);
         return QStringLiteral("SELECT DISTINCT u.STOK_KODU FROM (%1) u ORDER BY u.STOK_KODU%2%3")
-            .arg(listeler.join(QStringLiteral(" UNION ALL ")), yon, limit);
+            .arg(sirali.join(QStringLiteral(" UNION ALL ")), yon, limit);
+    }
     return listeler.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY 1") + yon + limit;
 }
 
@@ -791,9 +799,29 @@ private:
         return true;
     }
 
-    // Whether matches of every word are near along the walk of the word k: among the first
-    // products of its list (yuruyusOrnegi), enough hold the other words.
-    bool yakinEslesmeVar(const Kelime &k)
+    // Of the words the word index holds, the one along whose list matches of every word come
+    // soonest (most of them among its first products), if any comes soon enough. Products
+    // are often grouped by brand in the codes, so the first products of one word's list may
+    // hold none of another word that the next list starts with.
+    const Kelime *enYakinYuruyus()
+    {
+        QList<const Kelime *> adaylar;
+        for (const Kelime &k : std::as_const(m_kelimeler))
+            if (k.dizinde)
+                adaylar << &k;
+        std::stable_sort(adaylar.begin(), adaylar.end(), [](const Kelime *a, const Kelime *b) { return a->dogrudan < b->dogrudan; });
+        const Kelime *en = nullptr;
+        int enCok = yuruyusOrnekEslesmesi - 1;
+        for (const Kelime *k : adaylar.mid(0, yuruyusOrnekSayisi))
+            if (const int n = ornekEslesmesi(*k); n > enCok) {
+                enCok = n;
+                en = k;
+            }
+        return en;
+    }
+
+    // How many of the first products of the word k's list (yuruyusOrnegi) hold every word.
+    int ornekEslesmesi(const Kelime &k)
     {
         Degerler d;
         QStringList yerler;
@@ -807,7 +835,7 @@ private:
                                        .arg(dizinKodlari(m_b.baglanti().motor(), yerler, false, yuruyusOrnegi),
                                             kelimeler.join(QStringLiteral(" AND "))),
                                    d.harita());
-        return q.next() && q.value(0).toInt() >= yuruyusOrnekEslesmesi;
+        return q.next() ? q.value(0).toInt() : 0;
     }
 
     // The word to walk: of the words the word index holds, the one with fewest products.
@@ -842,10 +870,13 @@ private:
         // A name word of the word index is walked when it is alone, or when the first products
         // of its list hold the other words often enough for a screen to be near; else the
         // words are gathered or scanned as below.
-        if (const Kelime *y = m_yuruyebilir ? yuruyusKelimesi() : nullptr;
-            y && (m_kelimeler.size() == 1 || yakinEslesmeVar(*y))) {
-            m_yuruyus = y;
-            return;
+        if (const Kelime *y = m_yuruyebilir ? yuruyusKelimesi() : nullptr) {
+            if (m_kelimeler.size() == 1) {
+                m_yuruyus = y;
+                return;
+            }
+            if ((m_yuruyus = enYakinYuruyus()))
+                return;
         }
         // Several broad words: their products together are counted to gather them when few.
         if (m_kelimeler.size() > 1 && m_surucuTahmini >= toplamaSiniri.load()) {
@@ -914,7 +945,10 @@ private:
                              QStringLiteral("LEFT(%1, %2) = %3").arg(anahtar).arg(karakterSayisi(m_kod)).arg(d.ekle(QStringLiteral("OEM_KOD"), m_kod))};
         if (const QString ust = ustSinir(m_kod); !ust.isEmpty())
             kosullar << QStringLiteral("%1 < %2").arg(anahtar, d.ekle(QStringLiteral("OEM_KOD"), ust));
-        QSqlQuery q = m_b.calistir(QStringLiteral("SELECT 1 FROM tb_stokoem o WHERE %1 LIMIT 1").arg(kosullar.join(QStringLiteral(" AND "))),
+        // Ordered by the number, so that the engine takes the range of its index whatever it
+        // guesses of the range's size.
+        QSqlQuery q = m_b.calistir(QStringLiteral("SELECT 1 FROM tb_stokoem o WHERE %1 ORDER BY o.OEM_ANAHTARI LIMIT 1")
+                                       .arg(kosullar.join(QStringLiteral(" AND "))),
                                    d.harita());
         return q.next();
     }
@@ -950,7 +984,9 @@ private:
             kosullar << QStringLiteral("%1 < :URETICI_UST").arg(ureticiKodu(QStringLiteral("u")));
             p.insert(QStringLiteral("URETICI_UST"), ust);
         }
-        QSqlQuery q = m_b.calistir(QStringLiteral("SELECT 1 FROM TB_STOKSABIT u WHERE %1 LIMIT 1").arg(kosullar.join(QStringLiteral(" AND "))), p);
+        QSqlQuery q = m_b.calistir(QStringLiteral("SELECT 1 FROM TB_STOKSABIT u WHERE %1 ORDER BY %2 LIMIT 1")
+                                       .arg(kosullar.join(QStringLiteral(" AND ")), ureticiKodu(QStringLiteral("u"))),
+                                   p);
         return q.next();
     }
 
@@ -1528,10 +1564,13 @@ private:
                 kosul += QStringLiteral(" AND NOT %1").arg(arama.digerKodBasliyor(a));
             return kosul;
         };
-        if (arama.yurunur())
+        if (arama.yurunur()) {
+            // The words' lists are to be merged as they are read, not gathered and sorted.
+            m_okuma.indekseBagla(m_b);
             uyeler << m_okuma.kelimeYuruyusu(m_okuma.kelimeKodlari(arama.yuruyusKelimeleri()), eslesir, m_filtreler);
-        else
+        } else {
             uyeler << m_okuma.sonSira(arama.toplanir(), [&arama] { return arama.adaylar(); }, eslesir, m_filtreler);
+        }
         return uyeler;
     }
 
