@@ -97,21 +97,6 @@ QTextStream &rapor()
     return akis;
 }
 
-QList<QVariantList> satirlar(Baglanti &b, const QString &sql, const QVariantMap &p = {})
-{
-    Sorgu q(b, sql);
-    for (auto it = p.cbegin(); it != p.cend(); ++it)
-        q.bagla(it.key(), it.value());
-    QList<QVariantList> liste;
-    for (q.ac(); !q.sonda(); q.sonraki()) {
-        QVariantList satir;
-        for (int i = 0; i < q.kayit().count(); ++i)
-            satir << q.sorgu().value(i);
-        liste << satir;
-    }
-    return liste;
-}
-
 // How many products hold a folded word, from the engine's text index.
 qint64 urunSayisi(Baglanti &b, const QString &kelime)
 {
@@ -147,7 +132,7 @@ QList<Arama> aramalariKur(AramaOrtami &o)
             urunler.append({r[0][0].toString(), r[0][1].toString(), r[0][2].toString()});
     }
     QList<Arama> a;
-    auto ekle = [&](const char *tur, const QString &metin) { a.append({QLatin1String(tur), metin}); };
+    auto ekle = [&](const char *tur, const QString &metin) { a.append({QLatin1String(tur), metin, {}}); };
     for (int i = 0; i < 40; ++i)
         ekle("stok kodu", urunler.value(i).kod);
     for (int i = 40; i < 70; ++i)

@@ -1,4 +1,5 @@
 #include "AramaSorgulari.h"
+#include "BenchOrtami.h"
 
 #include "data/Baglanti.h"
 #include "data/Sorgu.h"
@@ -18,21 +19,6 @@ struct Urun
     QString kod, uretici, ad, marka;
     QStringList oemler;
 };
-
-QList<QVariantList> satirlar(Baglanti &b, const QString &sql, const QVariantMap &p = {})
-{
-    Sorgu q(b, sql);
-    for (auto it = p.cbegin(); it != p.cend(); ++it)
-        q.bagla(it.key(), it.value());
-    QList<QVariantList> liste;
-    for (q.ac(); !q.sonda(); q.sonraki()) {
-        QVariantList satir;
-        for (int i = 0; i < q.kayit().count(); ++i)
-            satir << q.sorgu().value(i);
-        liste << satir;
-    }
-    return liste;
-}
 
 // Products spread over the catalogue through their equivalence groups, with their OEM numbers.
 QList<Urun> ornekUrunler(Baglanti &b, int adet)

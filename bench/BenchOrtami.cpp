@@ -8,6 +8,7 @@
 #include "data/Baglanti.h"
 #include "data/Sorgu.h"
 #include "orders/SepetYazimlari.h"
+#include "session/Oturum.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -182,6 +183,31 @@ QString kucukDunyaKlasoru()
         return false;
     }();
     return kuruldu ? klasor.path() : QString();
+}
+
+std::unique_ptr<Oturum> buyukDunyaOturumu(Motor motor, QString *hata)
+{
+    const std::optional<BaglantiAyarlari> ayarlar = buyukDunya(motor, hata);
+    if (!ayarlar)
+        return nullptr;
+    auto oturum = std::make_unique<Oturum>(*ayarlar);
+    oturum->dbSirket().ac();
+    return oturum;
+}
+
+QList<QVariantList> satirlar(Baglanti &b, const QString &sql, const QVariantMap &p)
+{
+    Sorgu q(b, sql);
+    for (auto it = p.cbegin(); it != p.cend(); ++it)
+        q.bagla(it.key(), it.value());
+    QList<QVariantList> liste;
+    for (q.ac(); !q.sonda(); q.sonraki()) {
+        QVariantList satir;
+        for (int i = 0; i < q.kayit().count(); ++i)
+            satir << q.sorgu().value(i);
+        liste << satir;
+    }
+    return liste;
 }
 
 std::unique_ptr<Baglanti> buyukDunyaBaglantisi(Motor motor, QString *hata)

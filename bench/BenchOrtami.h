@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
+#include <QVariantList>
+#include <QVariantMap>
 #include <benchmark/benchmark.h>
 #include <map>
 #include <memory>
@@ -11,8 +13,7 @@
 #include <utility>
 
 class Baglanti;
-
-class Baglanti;
+class Oturum;
 
 // The demo worlds the benchmarks run on, and how their figures are reported.
 
@@ -32,6 +33,13 @@ std::optional<BaglantiAyarlari> buyukDunya(Motor motor, QString *hata);
 bool buyukDunyaHazir(Motor motor);
 // The same, opened: a connection to the large world, or null with the reason in *hata.
 std::unique_ptr<Baglanti> buyukDunyaBaglantisi(Motor motor, QString *hata);
+
+// A session on the large world of the engine with its company database open, as the
+// program's windows get one; null with the reason in *hata.
+std::unique_ptr<Oturum> buyukDunyaOturumu(Motor motor, QString *hata);
+
+// Every row of a statement, each as its values in column order.
+QList<QVariantList> satirlar(Baglanti &b, const QString &sql, const QVariantMap &p = {});
 
 // The engines to measure: SQLite, and PostgreSQL when PGHOST is set.
 QList<Motor> olculecekMotorlar();

@@ -92,12 +92,10 @@ struct CariHareket5000Ortami : CariHareketOrtami
 
 void ortamiKur(CariHareketOrtami &o, Motor motor, QString cari)
 {
-    const std::optional<BaglantiAyarlari> ayarlar = buyukDunya(motor, &o.hata);
-    if (!ayarlar)
+    o.oturum = buyukDunyaOturumu(motor, &o.hata);
+    if (!o.oturum)
         return;
-    o.oturum = std::make_unique<Oturum>(*ayarlar);
     Baglanti &db = o.oturum->dbSirket();
-    db.ac();
     if (cari == BenchCarisi5000)
         benchCarisiniHazirla(db);
     if (cari.isEmpty())

@@ -57,11 +57,9 @@ QStringList dunyadakiGruplar(Baglanti &db)
 MuadilSiparisOrtami &ortam(Motor motor)
 {
     return MotorOrtamlari<MuadilSiparisOrtami>::al(motor, [motor](MuadilSiparisOrtami &o) {
-        const std::optional<BaglantiAyarlari> ayarlar = buyukDunya(motor, &o.hata);
-        if (!ayarlar)
+        o.oturum = buyukDunyaOturumu(motor, &o.hata);
+        if (!o.oturum)
             return;
-        o.oturum = std::make_unique<Oturum>(*ayarlar);
-        o.oturum->dbSirket().ac();
         o.oturum->kullanici().CariKodu = benchCarisi;
         o.gruplar = dosyadakiGruplar();
         if (o.gruplar.isEmpty())

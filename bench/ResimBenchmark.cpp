@@ -49,11 +49,9 @@ QStringList kodlar(Baglanti &db, int resimSayisi)
 ResimOrtami &ortam(Motor motor)
 {
     return MotorOrtamlari<ResimOrtami>::al(motor, [motor](ResimOrtami &o) {
-        std::optional<BaglantiAyarlari> ayarlar = buyukDunya(motor, &o.hata);
-        if (!ayarlar)
+        o.oturum = buyukDunyaOturumu(motor, &o.hata);
+        if (!o.oturum)
             return;
-        o.oturum = std::make_unique<Oturum>(*ayarlar);
-        o.oturum->dbSirket().ac();
         const QStringList dosyadan = dosyadanKodlar();
         o.cokResimli = dosyadan.isEmpty() ? kodlar(o.oturum->dbSirket(), 3) : dosyadan;
         o.tekResimli = dosyadan.isEmpty() ? kodlar(o.oturum->dbSirket(), 1) : dosyadan;

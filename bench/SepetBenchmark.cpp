@@ -31,12 +31,10 @@ struct SepetOrtami
 SepetOrtami &ortam(Motor motor)
 {
     return MotorOrtamlari<SepetOrtami>::al(motor, [motor](SepetOrtami &o) {
-        const std::optional<BaglantiAyarlari> ayarlar = buyukDunya(motor, &o.hata);
-        if (!ayarlar)
+        o.oturum = buyukDunyaOturumu(motor, &o.hata);
+        if (!o.oturum)
             return;
-        o.oturum = std::make_unique<Oturum>(*ayarlar);
         Baglanti &db = o.oturum->dbSirket();
-        db.ac();
         const QString cari = benchSepetCarisi();
         if (!benchSepetiDoldur(db, cari, &o.hata))
             return;

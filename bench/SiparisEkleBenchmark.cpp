@@ -56,12 +56,10 @@ QStringList sorgudan(Baglanti &db, const QString &sql, const QString &cari)
 SiparisEkleOrtami &ortam(Motor motor)
 {
     return MotorOrtamlari<SiparisEkleOrtami>::al(motor, [motor](SiparisEkleOrtami &o) {
-        const std::optional<BaglantiAyarlari> ayarlar = buyukDunya(motor, &o.hata);
-        if (!ayarlar)
+        o.oturum = buyukDunyaOturumu(motor, &o.hata);
+        if (!o.oturum)
             return;
-        o.oturum = std::make_unique<Oturum>(*ayarlar);
         Baglanti &db = o.oturum->dbSirket();
-        db.ac();
         // The customer with the fullest basket.
         const QString cari = sorgudan(db, QStringLiteral("SELECT cari_kodu FROM tb_sepet GROUP BY cari_kodu"
                                                          " ORDER BY COUNT(*) DESC, cari_kodu"), {})

@@ -40,12 +40,10 @@ struct GonderOrtami
 GonderOrtami &ortam(Motor motor)
 {
     return MotorOrtamlari<GonderOrtami>::al(motor, [motor](GonderOrtami &o) {
-        const std::optional<BaglantiAyarlari> ayarlar = buyukDunya(motor, &o.hata);
-        if (!ayarlar)
+        o.oturum = buyukDunyaOturumu(motor, &o.hata);
+        if (!o.oturum)
             return;
-        o.oturum = std::make_unique<Oturum>(*ayarlar);
         Baglanti &db = o.oturum->dbSirket();
-        db.ac();
         const QString cari = benchSepetCarisi();
         if (!benchSepetiDoldur(db, cari, &o.hata))
             return;

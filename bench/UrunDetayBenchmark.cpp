@@ -47,11 +47,9 @@ struct UrunDetayOrtami
 UrunDetayOrtami &ortam(Motor motor)
 {
     return MotorOrtamlari<UrunDetayOrtami>::al(motor, [motor](UrunDetayOrtami &o) {
-        const std::optional<BaglantiAyarlari> ayarlar = buyukDunya(motor, &o.hata);
-        if (!ayarlar)
+        o.oturum = buyukDunyaOturumu(motor, &o.hata);
+        if (!o.oturum)
             return;
-        o.oturum = std::make_unique<Oturum>(*ayarlar);
-        o.oturum->dbSirket().ac();
     });
 }
 

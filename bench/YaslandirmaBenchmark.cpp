@@ -34,12 +34,10 @@ struct YaslandirmaOrtami
 YaslandirmaOrtami &ortam(Motor motor)
 {
     return MotorOrtamlari<YaslandirmaOrtami>::al(motor, [motor](YaslandirmaOrtami &o) {
-        const std::optional<BaglantiAyarlari> ayarlar = buyukDunya(motor, &o.hata);
-        if (!ayarlar)
+        o.oturum = buyukDunyaOturumu(motor, &o.hata);
+        if (!o.oturum)
             return;
-        o.oturum = std::make_unique<Oturum>(*ayarlar);
         Baglanti &db = o.oturum->dbSirket();
-        db.ac();
         Sorgu giris(db, "INSERT INTO tb_oturum (kullanici_kodu, is_plasiyer) VALUES ('DESTEK', :P)");
         giris.bagla("P", true);
         giris.calistir();

@@ -570,9 +570,9 @@ public:
             // that code, and a manufacturer code holding it is in the codes.
             const Kelime *tek = m_kelimeler.size() == 1 && m_kelimeler.first().kod == m_kod ? &m_kelimeler.first() : nullptr;
             const bool koddaYok = m_kodYolu ? m_kodda == 0 : tek && (tek->dogrudan == 0 || tek->kodda == 0);
-            m_ureticide = !koddaYok && ureticiKoduBasliyorMu();
+            m_ureticide = !koddaYok && onekVar(QStringLiteral("TB_STOKSABIT"), ureticiKodu(QStringLiteral("t")));
             const bool oemdeYok = m_kodYolu ? m_oemde == 0 : tek && tek->oemde == 0;
-            m_oemOnek = !oemdeYok && oemNumarasiBasliyorMu();
+            m_oemOnek = !oemdeYok && onekVar(QStringLiteral("tb_stokoem"), QStringLiteral("t.OEM_ANAHTARI"));
         }
     }
 
@@ -651,14 +651,7 @@ public:
 
     // The conditions that walk the manufacturer codes starting with the text along their
     // index (ix_stoksabit_uretici_anahtar), in that order, on the products a.
-    QStringList ureticiAraligi(const QString &a)
-    {
-        QStringList kosullar{QStringLiteral("%1 >= %2").arg(ureticiKodu(a), m_d.ekle(QStringLiteral("ARAMA_KOD"), m_kod)),
-                             ureticiBasliyor(a)};
-        if (const QString ust = ustSinir(m_kod); !ust.isEmpty())
-            kosullar << QStringLiteral("%1 < %2").arg(ureticiKodu(a), m_d.ekle(QStringLiteral("ARAMA_KOD"), ust));
-        return kosullar;
-    }
+    QStringList ureticiAraligi(const QString &a) { return onekAraligi(ureticiKodu(a), m_d); }
 
     // The manufacturer part of the code key of the products a, as its index holds it.
     QString ureticiKodu(const QString &a) const { return m_l.ikinciParca(a + QLatin1String(".KOD_ANAHTARI")); }
@@ -673,17 +666,30 @@ public:
     }
 
     // The OEM numbers o starting with the text, as a range of their index.
-    QStringList oemAraligi(const QString &o)
+    QStringList oemAraligi(const QString &o) { return onekAraligi(o + QLatin1String(".OEM_ANAHTARI"), m_d); }
+
+    // The conditions that the key expression ifade starts with the text: a range of an index
+    // on it, and the prefix itself (the range alone is exact only in byte order).
+    QStringList onekAraligi(const QString &ifade, Degerler &d) const
     {
-        const QString anahtar = o + QLatin1String(".OEM_ANAHTARI");
-        QStringList kosullar{QStringLiteral("%1 >= %2").arg(anahtar, m_d.ekle(QStringLiteral("ARAMA_KOD"), m_kod)),
-                             QStringLiteral("LEFT(%1, %2) = %3")
-                                 .arg(anahtar)
-                                 .arg(karakterSayisi(m_kod))
-                                 .arg(m_d.ekle(QStringLiteral("ARAMA_KOD"), m_kod))};
+        const QString kod = d.ekle(QStringLiteral("ARAMA_KOD"), m_kod);
+        QStringList kosullar{QStringLiteral("%1 >= %2").arg(ifade, kod),
+                             QStringLiteral("LEFT(%1, %2) = %3").arg(ifade).arg(karakterSayisi(m_kod)).arg(kod)};
         if (const QString ust = ustSinir(m_kod); !ust.isEmpty())
-            kosullar << QStringLiteral("%1 < %2").arg(anahtar, m_d.ekle(QStringLiteral("ARAMA_KOD"), ust));
+            kosullar << QStringLiteral("%1 < %2").arg(ifade, d.ekle(QStringLiteral("ARAMA_KOD"), ust));
         return kosullar;
+    }
+
+    // Whether some key of the table (alias t) starts with the text: one probe of the index
+    // on the key expression ifade. Ordered by it, so that the engine takes the index's range
+    // whatever it guesses of the range's size.
+    bool onekVar(const QString &tablo, const QString &ifade)
+    {
+        Degerler d;
+        QSqlQuery q = m_b.calistir(QStringLiteral("SELECT 1 FROM %1 t WHERE %2 ORDER BY %3 LIMIT 1")
+                                       .arg(tablo, onekAraligi(ifade, d).join(QStringLiteral(" AND ")), ifade),
+                                   d.harita());
+        return q.next();
     }
 
     // The keys of the products whose stock code is the text exactly, or whose other codes
@@ -838,16 +844,6 @@ private:
         return q.next() ? q.value(0).toInt() : 0;
     }
 
-    // The word to walk: of the words the word index holds, the one with fewest products.
-    const Kelime *yuruyusKelimesi() const
-    {
-        const Kelime *enAz = nullptr;
-        for (const Kelime &k : m_kelimeler)
-            if (k.dizinde && (!enAz || k.dogrudan < enAz->dogrudan))
-                enAz = &k;
-        return enAz;
-    }
-
     // Counts what the indexes reach for every word and picks the words to gather from: the
     // most selective one, or all of them together when that is fewer.
     void say()
@@ -870,12 +866,10 @@ private:
         // A name word of the word index is walked when it is alone, or when the first products
         // of its list hold the other words often enough for a screen to be near; else the
         // words are gathered or scanned as below.
-        if (const Kelime *y = m_yuruyebilir ? yuruyusKelimesi() : nullptr) {
-            if (m_kelimeler.size() == 1) {
-                m_yuruyus = y;
-                return;
-            }
-            if ((m_yuruyus = enYakinYuruyus()))
+        if (m_yuruyebilir) {
+            m_yuruyus = m_kelimeler.size() == 1 ? (m_kelimeler.first().dizinde ? &m_kelimeler.first() : nullptr)
+                                                : enYakinYuruyus();
+            if (m_yuruyus)
                 return;
         }
         // Several broad words: their products together are counted to gather them when few.
@@ -936,23 +930,6 @@ private:
         return yollar.join(QStringLiteral(" OR "));
     }
 
-    // Whether some OEM number starts with the text: one probe of its index.
-    bool oemNumarasiBasliyorMu()
-    {
-        Degerler d;
-        const QString anahtar = QStringLiteral("o.OEM_ANAHTARI");
-        QStringList kosullar{QStringLiteral("%1 >= %2").arg(anahtar, d.ekle(QStringLiteral("OEM_KOD"), m_kod)),
-                             QStringLiteral("LEFT(%1, %2) = %3").arg(anahtar).arg(karakterSayisi(m_kod)).arg(d.ekle(QStringLiteral("OEM_KOD"), m_kod))};
-        if (const QString ust = ustSinir(m_kod); !ust.isEmpty())
-            kosullar << QStringLiteral("%1 < %2").arg(anahtar, d.ekle(QStringLiteral("OEM_KOD"), ust));
-        // Ordered by the number, so that the engine takes the range of its index whatever it
-        // guesses of the range's size.
-        QSqlQuery q = m_b.calistir(QStringLiteral("SELECT 1 FROM tb_stokoem o WHERE %1 ORDER BY o.OEM_ANAHTARI LIMIT 1")
-                                       .arg(kosullar.join(QStringLiteral(" AND "))),
-                                   d.harita());
-        return q.next();
-    }
-
     // Whether every part of the text is a name word of the vocabulary as it stands.
     bool adKelimeleri(const QStringList &parcalar)
     {
@@ -971,23 +948,6 @@ private:
             QStringLiteral("SELECT COUNT(*) FROM tb_aramasozluk WHERE KELIME IN (%1)").arg(yerler.join(QStringLiteral(", "))),
             d.harita());
         return q.next() && q.value(0).toInt() == yerler.size();
-    }
-
-    // Whether some manufacturer code starts with the text: one probe of its index.
-    bool ureticiKoduBasliyorMu()
-    {
-        Degerler d;
-        QStringList kosullar{QStringLiteral("%1 >= :URETICI_KOD").arg(ureticiKodu(QStringLiteral("u"))),
-                             QStringLiteral("LEFT(%1, %2) = :URETICI_KOD").arg(ureticiKodu(QStringLiteral("u"))).arg(karakterSayisi(m_kod))};
-        QVariantMap p{{QStringLiteral("URETICI_KOD"), m_kod}};
-        if (const QString ust = ustSinir(m_kod); !ust.isEmpty()) {
-            kosullar << QStringLiteral("%1 < :URETICI_UST").arg(ureticiKodu(QStringLiteral("u")));
-            p.insert(QStringLiteral("URETICI_UST"), ust);
-        }
-        QSqlQuery q = m_b.calistir(QStringLiteral("SELECT 1 FROM TB_STOKSABIT u WHERE %1 ORDER BY %2 LIMIT 1")
-                                       .arg(kosullar.join(QStringLiteral(" AND ")), ureticiKodu(QStringLiteral("u"))),
-                                   p);
-        return q.next();
     }
 
     QString kodKosulu(const QString &a, const QString &kod, int kodda, int oemde)
